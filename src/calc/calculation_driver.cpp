@@ -1,0 +1,68 @@
+#include "calc/calculation_driver.h"
+
+#include "calc/right_triangle.h"
+#include "calc/triangle_line.h"
+#include "calc/triangle_line_view.h"
+#include "calc/two_line.h"
+#include "numeric/number_failure.h"
+#include "numeric/number_text.h"
+
+namespace zc {
+
+namespace {
+
+// A field rewritten in normal number form: its text read as a number and written back.
+void Normalise(Form1Model& f, TextBox& field) { field.SetText(f.num.DoubleToText(f.num.TextToDouble(field.Text()))); }
+
+// Points 1..count of one page, x, y, z of each in turn, each with its own pending text.
+void NormalisePoints(Form1Model& f, ControlArray<TextBox>& xs, ControlArray<TextBox>& ys, ControlArray<TextBox>& zs,
+                     int count) {
+    ControlArray<TextBox>* columns[] = {&xs, &ys, &zs};
+    const char* const axes[] = {" X", " Y", " Z"};
+    for (f.Counter = 1; f.Counter <= count; ++f.Counter) {
+        for (int a = 0; a < 3; ++a) {
+            f.ErrorMessage = "Error in Point " + IntegerToText(f.Counter) + axes[a];
+            Normalise(f, (*columns[a])(f.Counter));
+        }
+    }
+}
+
+void RunCalculation(Form1Model& f) {
+    if (f.Frame0.Visible()) SolveRightTriangle(f);
+    if (f.Frame1.Visible()) SolveTriangleLine(f);
+    if (f.Frame2.Visible()) SolveTwoLine(f);
+}
+
+}  // namespace
+
+void CalculateButton_Click(Form1Model& f) {
+    f.LabelMessage.SetCaption("");
+    try {
+        if (f.Frame0.Visible()) {
+            for (f.Counter = 0; f.Counter <= 1; ++f.Counter) {
+                f.ErrorMessage = "Error in Side or Angle " + IntegerToText(static_cast<std::int16_t>(f.Counter + 1));
+                Normalise(f, f.BTtrig(f.Counter));
+            }
+        }
+        if (f.Frame1.Visible()) NormalisePoints(f, f.PointX, f.PointY, f.PointZ, 5);
+        f.ErrorMessage = "Unknown Error";
+        if (f.Frame2.Visible()) NormalisePoints(f, f.LPointX, f.LPointY, f.LPointZ, 4);
+        f.ErrorMessage = "Unknown Error";
+        RunCalculation(f);
+    } catch (const NumberFailure&) {
+        ShowError(f);
+    }
+}
+
+void ShowError(Form1Model& f) {
+    f.LabelMessage.SetCaption(f.ErrorMessage);
+    f.platform().Beep();
+    f.ErrorMessage = "Unknown Error!";
+}
+
+void ExplicitFailure(Form1Model& f, const std::string& text) {
+    f.LabelMessage.SetCaption(text);
+    f.platform().Beep();
+}
+
+}  // namespace zc

@@ -1,0 +1,17 @@
+#pragma once
+// The Calculate action: clears the message line, rewrites the visible page's inputs in normal
+// number form, runs the visible page's section, and turns any failure into the pending message
+// with one beep.
+#include <string>
+
+#include "window/form1_model.h"
+
+namespace zc {
+
+void CalculateButton_Click(Form1Model& f);
+// The pending text into LabelMessage, one beep, then "Unknown Error!" pending.
+void ShowError(Form1Model& f);
+// A section's own check: its text into LabelMessage and one beep; the section then returns.
+void ExplicitFailure(Form1Model& f, const std::string& text);
+
+}  // namespace zc

@@ -1,0 +1,12 @@
+#pragma once
+// The "2 Line Intersection" section: two lines crossed in the plane the check boxes choose.
+#include "window/form1_model.h"
+
+namespace zc {
+
+void SolveTwoLine(Form1Model& f);
+void CheckX_Click(Form1Model& f);
+void CheckY_Click(Form1Model& f);
+void CheckZ_Click(Form1Model& f);
+
+}  // namespace zc

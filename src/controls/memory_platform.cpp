@@ -1,0 +1,48 @@
+#include "controls/memory_platform.h"
+
+namespace zc {
+
+std::string MemoryPlatform::Key(const std::string& app, const std::string& section, const std::string& key) {
+    return app + "/" + section + "/" + key;
+}
+
+std::string MemoryPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                                       const std::string& defaultText) {
+    auto it = settings.find(Key(app, section, key));
+    return it == settings.end() ? defaultText : it->second;
+}
+
+void MemoryPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                                 const std::string& text) {
+    settings[Key(app, section, key)] = text;
+}
+
+void MemoryPlatform::ClipboardClear() { clipboard.clear(); }
+
+void MemoryPlatform::ClipboardSetText(const std::string& text) {
+    clipboard = text;
+    ++clipboardWrites;
+}
+
+std::string MemoryPlatform::ClipboardGetText() { return clipboard; }
+
+void MemoryPlatform::Beep() { ++beeps; }
+
+void MemoryPlatform::MessageBox(const std::string& text) { lastMessageBox = text; }
+
+void MemoryPlatform::ShowModal(Window&, Window&) {}
+
+void MemoryPlatform::WindowUnloaded(Window&) {}
+
+std::optional<std::string> MemoryPlatform::FindSystemInfo() {
+    if (sysInfo == SysInfo::None) return std::nullopt;
+    return sysInfoPath;
+}
+
+bool MemoryPlatform::Launch(const std::string& programPath) {
+    if (sysInfo != SysInfo::Launches) return false;
+    lastLaunched = programPath;
+    return true;
+}
+
+}  // namespace zc

@@ -1,0 +1,50 @@
+#pragma once
+// A single-line text field. Text positions (SelStart, SelLength, MaxLength) count characters,
+// not bytes; the text itself is UTF-8.
+#include <functional>
+
+#include "controls/control.h"
+
+namespace zc {
+
+class TextBox : public Control {
+public:
+    TextBox(Window& window, std::string name, int index, Control* container);
+
+    const std::string& Text() const { return text_; }
+    // A write that differs raises Change and leaves nothing selected, the caret at 0.
+    void SetText(std::string text);
+    int SelStart() const { return selStart_; }
+    int SelLength() const { return selLength_; }
+    void SetSelStart(int start);   // clamps to the text and empties the selection
+    void SetSelLength(int length); // clamps to what follows SelStart
+    int Length() const;            // in characters
+
+    bool Locked() const { return locked_; }
+    void SetLocked(bool v);
+    int MaxLength() const { return maxLength_; }  // 0: no limit
+    void SetMaxLength(int v) { maxLength_ = v; }
+    Alignment alignment() const { return alignment_; }
+    void SetAlignment(Alignment a) { alignment_ = a; }
+
+    // The person's edit: replaces the selection with the text and raises Change; the caret
+    // goes behind the inserted text.
+    void ReplaceSelection(const std::string& inserted);
+
+    std::function<void()> Change;
+    std::function<void()> GotFocus;
+    std::function<void()> LostFocus;
+    std::function<void()> DblClick;
+    // Receives the key's character code; 0 swallows the key, another code replaces it.
+    std::function<void(int& KeyAscii)> KeyPress;
+
+private:
+    std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
+    bool locked_ = false;
+    int maxLength_ = 0;
+    Alignment alignment_ = Alignment::Left;
+};
+
+}  // namespace zc

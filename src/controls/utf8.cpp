@@ -1,0 +1,58 @@
+#include "controls/utf8.h"
+
+namespace zc::utf8 {
+
+namespace {
+bool IsContinuation(unsigned char c) { return (c & 0xC0) == 0x80; }
+}  // namespace
+
+int Length(std::string_view text) {
+    int n = 0;
+    for (unsigned char c : text)
+        if (!IsContinuation(c)) ++n;
+    return n;
+}
+
+std::size_t Offset(std::string_view text, int pos) {
+    if (pos <= 0) return 0;
+    int n = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (!IsContinuation(static_cast<unsigned char>(text[i]))) {
+            if (n == pos) return i;
+            ++n;
+        }
+    }
+    return text.size();
+}
+
+std::string Encode(char32_t cp) {
+    std::string out;
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+    return out;
+}
+
+char32_t First(std::string_view text) {
+    if (text.empty()) return 0;
+    auto b = [&](std::size_t i) { return i < text.size() ? static_cast<unsigned char>(text[i]) & 0x3Fu : 0u; };
+    unsigned char c = static_cast<unsigned char>(text[0]);
+    if (c < 0x80) return c;
+    if (c < 0xE0) return ((c & 0x1Fu) << 6) | b(1);
+    if (c < 0xF0) return ((c & 0x0Fu) << 12) | (b(1) << 6) | b(2);
+    return ((c & 0x07u) << 18) | (b(1) << 12) | (b(2) << 6) | b(3);
+}
+
+}  // namespace zc::utf8

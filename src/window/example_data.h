@@ -1,0 +1,10 @@
+#pragma once
+// The worked examples (double-click on the message line; every page at start-up) and Clear.
+#include "window/form1_model.h"
+
+namespace zc {
+
+void LabelMessage_DblClick(Form1Model& f);
+void ClearPage(Form1Model& f);
+
+}  // namespace zc

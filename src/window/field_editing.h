@@ -1,0 +1,20 @@
+#pragma once
+// The editing behaviours every number field of the main window shares: select-all on focus,
+// the key filter with the sign key, trimming on leaving, and the copies through CopyText.
+#include <string>
+
+#include "window/form1_model.h"
+
+namespace zc {
+
+// KeyText is left as it is (accepted), replaced, or emptied (refused).
+void FilterKey(Form1Model& f, std::string& KeyText, const std::string& FieldText);
+void Field_GotFocus(TextBox& field);
+void Field_KeyPress(Form1Model& f, TextBox& field, int& KeyAscii);
+void Field_lostFocus(TextBox& field);
+// Copies the field's text through CopyText; selectFirst selects the whole text before.
+void CopyField(Form1Model& f, TextBox& field, bool selectFirst);
+void CopyButton1_Click(Form1Model& f);
+void CopyText_change(Form1Model& f);
+
+}  // namespace zc

@@ -1,0 +1,81 @@
+#include "window/layout.h"
+
+namespace zc::layout {
+
+namespace {
+template <class T>
+T& Placed(T& c, Rect r) {
+    c.Place(r.left, r.top, r.width, r.height);
+    return c;
+}
+}  // namespace
+
+TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSpec& spec) {
+    auto& f = Placed(w.Add<TextBox>(name, index, in), r);
+    f.SetText(spec.text);
+    f.SetAlignment(spec.alignment);
+    f.SetLocked(spec.locked);
+    f.SetMaxLength(spec.maxLength);
+    f.SetToolTipText(spec.toolTip);
+    return f;
+}
+
+Label& AddLabel(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
+               Alignment alignment) {
+    auto& l = Placed(w.Add<Label>(name, index, in), r);
+    l.SetCaption(caption);
+    l.SetAlignment(alignment);
+    return l;
+}
+
+OptionButton& AddOption(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
+                     bool selected) {
+    auto& o = Placed(w.Add<OptionButton>(name, index, in), r);
+    o.SetCaption(caption);
+    // A design-time selection raises no Click: no handler is attached yet.
+    if (selected) o.SetValue(true);
+    return o;
+}
+
+CheckBox& AddCheck(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, int value) {
+    auto& c = Placed(w.Add<CheckBox>(name, kNoIndex, in), r);
+    c.SetCaption(caption);
+    c.SetValue(value);
+    return c;
+}
+
+CommandButton& AddButton(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption,
+                      const std::string& toolTip) {
+    auto& b = Placed(w.Add<CommandButton>(name, kNoIndex, in), r);
+    b.SetCaption(caption);
+    b.SetToolTipText(toolTip);
+    return b;
+}
+
+Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, bool border) {
+    auto& f = Placed(w.Add<Frame>(name, kNoIndex, in, border), r);
+    f.SetCaption(caption);
+    return f;
+}
+
+Picture& AddPicture(Window& w, const std::string& name, Control* in, Rect r) {
+    return Placed(w.Add<Picture>(name, kNoIndex, in), r);
+}
+
+Line& AddLine(Window& w, const std::string& name, int index, Control* in, Points p, Color color, int width,
+             LineStyle style) {
+    auto& l = w.Add<Line>(name, index, in);
+    l.SetPoints(p.x1, p.y1, p.x2, p.y2);
+    l.SetLook(color, width, style);
+    return l;
+}
+
+ScrollBar& AddScrollBar(Window& w, const std::string& name, Control* in, Rect r, bool vertical, std::int16_t min,
+               std::int16_t max, std::int16_t value, std::int16_t smallChange, std::int16_t largeChange) {
+    auto& b = Placed(w.Add<ScrollBar>(name, kNoIndex, in, vertical), r);
+    b.SetRange(min, max, smallChange, largeChange);
+    b.SetValue(value);
+    return b;
+}
+
+}  // namespace zc::layout
