@@ -1,12 +1,96 @@
 #include "calc/triangle_line_view.h"
+
 #include "calc/calculation_driver.h"
+#include "numeric/math_helpers.h"
+#include "numeric/number_text.h"
 
 namespace zc {
 
-// TODO(stub)
-Projected ProjectPoint(const Form1Model&, Real, Real, Real, Real) { return {}; }
-void DrawTriangleLine(Form1Model&) {}
-void Yrot_Change(Form1Model& f) { CalculateButton_Click(f); }
-void VScroll2_Change(Form1Model&) {}
+namespace {
+
+struct ScreenPoint {
+    float X;
+    float Y;
+};
+
+// A caption centred on a point; the label keeps its size.
+void CentreLabel(Label& label, float x, float y) {
+    label.SetLeft(ToSingle(Real(x) - Real(label.Width()) / 2.0));
+    label.SetTop(ToSingle(Real(y) - Real(label.Height()) / 2.0));
+}
+
+}  // namespace
+
+Projected ProjectPoint(const Form1Model& f, Real angle, Real x, Real y, Real z) {
+    const Real u = x * Cos(f.Pi * angle / 180.0) + z * Cos(Radians(angle + 45.0, f.Pi));
+    const Real v = (z * Sin(Radians(angle + 45.0, f.Pi)) + x * Sin(f.Pi * angle / 180.0) + y) -
+                   x * Sin(f.Pi * angle / 180.0) / 2.0;
+    return {u, v};
+}
+
+void DrawTriangleLine(Form1Model& f) {
+    f.ErrorMessage = "TLI display Calculation Error";
+    // Points 1 to 5, then the intersection as shown in its result fields.
+    Projected p[7];
+    for (f.Counter = 1; f.Counter <= 6; ++f.Counter) {
+        const int k = f.Counter;
+        p[k] = ProjectPoint(f, Real(f.Yrot.Value()), f.num.TextToDouble(f.PointX(k).Text()),
+                            f.num.TextToDouble(f.PointY(k).Text()), f.num.TextToDouble(f.PointZ(k).Text()));
+    }
+    const Real cx = Real(f.Picture1.Width()) / 2.0 - 150.0;
+    const Real cy = Real(f.Picture1.Height()) / 2.0 - 150.0;
+    f.ScaleU = ToSingle(Pow(2.0, LeadingNumber(f.Scaler.Text())));
+    f.ScaleV = f.ScaleU;
+
+    f.ErrorMessage = "TLI display Lines Error";
+    // The intersection lands on the centre of the picture.
+    ScreenPoint s[6];
+    for (f.Counter = 1; f.Counter <= 5; ++f.Counter) {
+        const int k = f.Counter;
+        s[k].X = ToSingle((p[k].u - p[6].u) * f.ScaleU + cx + 150.0);
+        s[k].Y = ToSingle((p[k].v - p[6].v) * f.ScaleV + cy + 150.0);
+    }
+
+    // Each shape is set coordinate by coordinate: a place the picture refuses stops the drawing
+    // there, and what was set before keeps its new place.
+    f.Line1.SetPoints(s[1].X, s[1].Y, s[2].X, s[2].Y);
+    CentreLabel(f.Label1P(1), f.Line1.X1(), f.Line1.Y1());
+    f.Line2.SetPoints(f.Line1.X2(), f.Line1.Y2(), s[3].X, s[3].Y);
+    CentreLabel(f.Label1P(2), f.Line2.X1(), f.Line2.Y1());
+    f.Line3.SetPoints(f.Line2.X2(), f.Line2.Y2(), f.Line1.X1(), f.Line1.Y1());
+    CentreLabel(f.Label1P(3), f.Line3.X1(), f.Line3.Y1());
+    f.Line4.SetPoints(s[4].X, s[4].Y, s[5].X, s[5].Y);
+    CentreLabel(f.Label1P(4), f.Line4.X1(), f.Line4.Y1());
+    CentreLabel(f.Label1P(5), f.Line4.X2(), f.Line4.Y2());
+
+    // The red cross, 300 each way, on the centre.
+    f.Line5.SetX1(ToSingle(cx));
+    f.Line5.SetY1(ToSingle(cy + 150.0));
+    f.Line5.SetX2(ToSingle(Real(f.Line5.X1()) + 300.0));
+    f.Line5.SetY2(f.Line5.Y1());
+    f.Line6.SetX1(ToSingle(cx + 150.0));
+    f.Line6.SetY1(ToSingle(cy));
+    f.Line6.SetX2(f.Line6.X1());
+    f.Line6.SetY2(ToSingle(Real(f.Line6.Y1()) + 300.0));
+    // The dotted line from point 4 to the centre.
+    f.Line11.SetX1(f.Line4.X1());
+    f.Line11.SetY1(f.Line4.Y1());
+    f.Line11.SetX2(ToSingle(Real(f.Line5.X1()) + 150.0));
+    f.Line11.SetY2(f.Line5.Y1());
+}
+
+void Yrot_Change(Form1Model& f) {
+    // The ends of the bar wrap round; the new value raises Change again, nested, at once.
+    if (f.Yrot.Value() >= f.Yrot.Max()) f.Yrot.SetValue(static_cast<std::int16_t>(f.Yrot.Min() + 5));
+    if (f.Yrot.Value() <= f.Yrot.Min()) f.Yrot.SetValue(static_cast<std::int16_t>(f.Yrot.Max() - 5));
+    f.Picture1.SetToolTipText(SignedText(f.Yrot.Value()) + " degrees around Y");
+    CalculateButton_Click(f);
+}
+
+void VScroll2_Change(Form1Model& f) {
+    // The zoom exponent: a quarter of the bar, in single precision.
+    f.Scaler.SetText(f.num.SingleToText(-static_cast<float>(f.VScroll2.Value()) / 4.0f));
+    CalculateButton_Click(f);
+}
 
 }  // namespace zc

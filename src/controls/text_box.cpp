@@ -12,10 +12,14 @@ TextBox::TextBox(Window& window, std::string name, int index, Control* container
 int TextBox::Length() const { return utf8::Length(text_); }
 
 void TextBox::SetText(std::string text) {
-    if (text == text_) return;
-    text_ = std::move(text);
+    // Every write leaves nothing selected; only a different text is a change.
     selStart_ = 0;
     selLength_ = 0;
+    if (text == text_) {
+        Notify(Property::Selection);
+        return;
+    }
+    text_ = std::move(text);
     Notify(Property::Text);
     if (Change) Change();
 }

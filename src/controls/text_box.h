@@ -12,7 +12,7 @@ public:
     TextBox(Window& window, std::string name, int index, Control* container);
 
     const std::string& Text() const { return text_; }
-    // A write that differs raises Change and leaves nothing selected, the caret at 0.
+    // Every write leaves nothing selected, the caret at 0; a write that differs raises Change.
     void SetText(std::string text);
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }

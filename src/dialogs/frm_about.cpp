@@ -1,8 +1,121 @@
 #include "dialogs/frm_about.h"
 
+#include <algorithm>
+
+#include "dialogs/centring.h"
+#include "numeric/number_failure.h"
+#include "window/layout.h"
+
 namespace zc {
 
-// TODO(stub)
-frmAbout::frmAbout(Form1Model& form1) : Window("frmAbout", form1.platform()), form1_(form1) {}
+using namespace layout;
+
+namespace {
+const char* const kDescription =
+    "This program is intended to help calculate complex trig. line and triangle intersections.  "
+    "Any suggestions are welcome.  Visit the Zintra Calculator web page for updates.  "
+    "Written by the Zintra Calculator developers.";
+const char* const kDisclaimer =
+    "Warning: Errors may occur when using this software. By using this software you agree that any damages or "
+    "data loss is your responsibility.";
+const char* const kNoSysInfo = "System Information Is Unavailable At This Time";
+constexpr float kSettingsTop = 1650;
+constexpr float kSeparatorY = 2070;
+constexpr float kButtonsTop = 2160;
+
+// A settings label on the row of the fields, its text level with theirs.
+Label& SettingLabel(Window& w, const std::string& name, float left, float width, const std::string& caption) {
+    return AddLabel(w, name, kNoIndex, nullptr, {left, kSettingsTop + 30, width, 255}, caption);
+}
+
+// The dialog's copy of one of the main window's setting fields, with the same tooltip.
+TextBox& SettingField(Window& w, const std::string& name, float left, const std::string& text, bool locked,
+                      const TextBox& original) {
+    return AddField(w, name, kNoIndex, nullptr, {left, kSettingsTop, 330, 285},
+                    {text, Alignment::Right, locked, 0, original.ToolTipText()});
+}
+
+std::string VersionText(const AppVersion& v) {
+    return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
+}
+}  // namespace
+
+frmAbout::frmAbout(Form1Model& form1)
+    : Window("frmAbout", form1.platform()),
+      picIcon(AddPicture(*this, "picIcon", nullptr, {240, 120, 480, 480})),
+      lblTitle(AddLabel(*this, "lblTitle", kNoIndex, nullptr, {960, 120, 4560, 255}, "Zintra Calculator for Windows")),
+      lblVersion(AddLabel(*this, "lblVersion", kNoIndex, nullptr, {960, 405, 4560, 255}, "Version")),
+      lblDescription(AddLabel(*this, "lblDescription", kNoIndex, nullptr, {960, 720, 4560, 855}, kDescription)),
+      Label1(SettingLabel(*this, "Label1", 240, 720, "&Rounding")),
+      RoundTo(SettingField(*this, "RoundTo", 960, "3", true, form1.RoundTo)),
+      VScroll1(AddScrollBar(*this, "VScroll1", nullptr, {1290, kSettingsTop - 30, 240, 345}, true, 0, 5, 2)),
+      Label2(SettingLabel(*this, "Label2", 1680, 1230, "&Decimal symbol")),
+      DecimalSymbol(SettingField(*this, "DecimalSymbol", 2910, ".", false, form1.DecimalSymbol)),
+      Label3(SettingLabel(*this, "Label3", 3360, 1770, "Digit &grouping symbol")),
+      DigitGroupingSymbol(SettingField(*this, "DigitGroupingSymbol", 5130, ",", false, form1.DigitGroupingSymbol)),
+      lblDisclaimer(AddLabel(*this, "lblDisclaimer", kNoIndex, nullptr, {240, kButtonsTop, 3840, 780}, kDisclaimer)),
+      cmdOK(AddButton(*this, "cmdOK", nullptr, {4260, kButtonsTop, 1260, 345}, "&OK")),
+      cmdSysInfo(AddButton(*this, "cmdSysInfo", nullptr, {4260, kButtonsTop + 420, 1260, 345}, "&System Info...")),
+      form1_(form1) {
+    Line1.Add(AddLine(*this, "Line1", 0, nullptr, {120, kSeparatorY, 5520, kSeparatorY}, Color::White, 2));
+    Line1.Add(AddLine(*this, "Line1", 1, nullptr, {120, kSeparatorY - 15, 5520, kSeparatorY - 15}, Color::Grey, 1));
+    SetCaption("About Zintra Calculator");
+    SetWidth(5730);
+    SetHeight(3555);
+    // Enter and Escape both apply the settings; only the close box discards them.
+    SetDefaultButton(&cmdOK);
+    SetCancelButton(&cmdOK);
+    LoadEvent = [this] { Form_Load(); };
+    VScroll1.Change = [this] { VScroll1_Change(); };
+    cmdOK.Click = [this] { cmdOK_Click(); };
+    cmdSysInfo.Click = [this] { cmdSysInfo_Click(); };
+}
+
+void frmAbout::Form_Load() {
+    Platform& p = platform();
+    lblVersion.SetCaption(VersionText(p.Version()));
+    lblTitle.SetCaption(p.AppTitle());
+    CentreOver(*this, form1_);
+    RoundTo.SetText(form1_.RoundTo.Text());
+    ShowDigitCount();
+    DecimalSymbol.SetText(form1_.DecimalSymbol.Text());
+    DigitGroupingSymbol.SetText(form1_.DigitGroupingSymbol.Text());
+}
+
+// The bar goes to 5 - the count, rounded as the main window does at start-up; its Change runs
+// only when that moves it. A count beyond 0 to 5 moves the bar to its nearest end, and a text
+// that is no number leaves the bar where it is; either way the field then shows the count the
+// bar stands for, and the program goes on.
+void frmAbout::ShowDigitCount() {
+    double position = 0;
+    try {
+        position = (Real(5) - Real(form1_.num.TextToDouble(RoundTo.Text()))).value();
+    } catch (const NumberFailure&) {
+        VScroll1_Change();
+        return;
+    }
+    position = std::clamp(position, static_cast<double>(VScroll1.Min()), static_cast<double>(VScroll1.Max()));
+    VScroll1.SetValue(DoubleToInteger(position));
+}
+
+void frmAbout::VScroll1_Change() { RoundTo.SetText(IntegerToText(static_cast<std::int16_t>(5 - VScroll1.Value()))); }
+
+// The main window's own rounding bar stays where it was, and nothing is recalculated.
+void frmAbout::cmdOK_Click() {
+    form1_.RoundTo.SetText(RoundTo.Text());
+    form1_.DecimalSymbol.SetText(DecimalSymbol.Text());
+    form1_.DigitGroupingSymbol.SetText(DigitGroupingSymbol.Text());
+    Unload();
+}
+
+void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
+
+// The platform finds the tool (on Windows through the registry, elsewhere its own tool); none
+// found and a launch that fails end alike.
+void frmAbout::StartSysInfo() {
+    Platform& p = platform();
+    if (const auto path = p.FindSystemInfo(); path && p.Launch(*path)) return;
+    p.MessageBox(kNoSysInfo);
+}
 
 }  // namespace zc

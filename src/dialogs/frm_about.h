@@ -1,5 +1,6 @@
 #pragma once
-// The About dialog: title, version, and the three settings it edits for the main window.
+// The About dialog: title, version, and the three settings it edits for the main window; it also
+// starts the system's own information tool.
 #include "controls/window.h"
 #include "window/form1_model.h"
 
@@ -9,7 +10,33 @@ class frmAbout : public Window {
 public:
     explicit frmAbout(Form1Model& form1);
 
+    Picture& picIcon;
+    Label& lblTitle;
+    Label& lblVersion;
+    Label& lblDescription;
+    // The copies of the main window's settings: RoundTo = 5 - VScroll1.Value.
+    Label& Label1;
+    TextBox& RoundTo;
+    ScrollBar& VScroll1;
+    Label& Label2;
+    TextBox& DecimalSymbol;
+    Label& Label3;
+    TextBox& DigitGroupingSymbol;
+    // The etched separator above the buttons: white (0) under grey (1).
+    ControlArray<Line> Line1;
+    Label& lblDisclaimer;
+    CommandButton& cmdOK;
+    CommandButton& cmdSysInfo;
+
+    void Form_Load();
+    void VScroll1_Change();
+    void cmdOK_Click();
+    void cmdSysInfo_Click();
+
 private:
+    void ShowDigitCount();
+    void StartSysInfo();
+
     Form1Model& form1_;
 };
 

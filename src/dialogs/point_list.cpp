@@ -1,11 +1,44 @@
 #include "dialogs/point_list.h"
 
+#include "controls/platform.h"
+#include "controls/text_box.h"
+#include "numeric/number_text.h"
+
 namespace zc {
 
-// TODO(stub)
-double GetNumber(std::string&) { return 0; }
-void PasteList(TextBox&, Platform&) {}
-void CopyList(TextBox&, Platform&) {}
-void SelectAll(TextBox&) {}
+namespace {
+std::string TrimSpaces(std::string_view text) {
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
+}
+}  // namespace
+
+double GetNumber(std::string& DataIn) {
+    // The trailing space makes sure a first number always ends at a space.
+    const std::string s = TrimSpaces(DataIn) + ' ';
+    const std::size_t p = s.find(' ');
+    const double number = LeadingNumber(std::string_view(s).substr(0, p + 1));
+    DataIn = TrimSpaces(std::string_view(s).substr(p + 1));
+    return number;
+}
+
+bool IsBlank(const std::string& DataIn) { return DataIn.find_first_not_of(' ') == std::string::npos; }
+
+void PasteList(TextBox& list, Platform& platform) {
+    // The two spaces keep the last number already there apart from the first pasted one.
+    list.SetText(list.Text() + "  " + platform.ClipboardGetText());
+}
+
+void CopyList(TextBox& list, Platform& platform) {
+    SelectAll(list);
+    platform.ClipboardClear();
+    platform.ClipboardSetText(list.Text());
+}
+
+void SelectAll(TextBox& list) {
+    list.SetSelStart(0);
+    list.SetSelLength(list.Length());
+}
 
 }  // namespace zc

@@ -7,12 +7,15 @@
 
 namespace zc {
 
-// KeyText is left as it is (accepted), replaced, or emptied (refused).
+// KeyText is left as it is (accepted), replaced, or emptied (refused); TempInt gets the key's
+// position among the accepted characters.
 void FilterKey(Form1Model& f, std::string& KeyText, const std::string& FieldText);
 void Field_GotFocus(TextBox& field);
+// Filters the key; "-" negates the field's number instead of being typed.
 void Field_KeyPress(Form1Model& f, TextBox& field, int& KeyAscii);
 void Field_lostFocus(TextBox& field);
-// Copies the field's text through CopyText; selectFirst selects the whole text before.
+// Copies the field's text through CopyText, and so to the clipboard even when CopyText already
+// held it; selectFirst selects the whole text before.
 void CopyField(Form1Model& f, TextBox& field, bool selectFirst);
 void CopyButton1_Click(Form1Model& f);
 void CopyText_change(Form1Model& f);

@@ -1,9 +1,15 @@
 #include "window/window_settings.h"
 
+#include <cmath>
+
+#include "numeric/number_failure.h"
+
 namespace zc {
 
 namespace {
 const char* const kSection = "Settings";
+constexpr std::int16_t kDefaultPosition = 1000;
+const char* const kDefaultRoundTo = "3";
 
 std::string Get(Form1Model& f, const char* key, const std::string& defaultText) {
     Platform& p = f.platform();
@@ -14,12 +20,33 @@ void Save(Form1Model& f, const char* key, const std::string& text) {
     Platform& p = f.platform();
     p.SaveSetting(p.AppTitle(), kSection, key, text);
 }
+
+// The store may hold texts this program never wrote. A position that does not convert, or that
+// no window can take, gives the default position; the screen rules then pull it into view.
+float StoredPosition(Form1Model& f, const char* key) {
+    try {
+        return CheckedTwips(f.num.TextToSingle(Get(f, key, IntegerToText(kDefaultPosition))));
+    } catch (const NumberFailure&) {
+        return kDefaultPosition;
+    }
+}
+
+// A digit count must be a whole number from 0 to 5 (the range of VScroll1), else the default.
+std::string StoredRoundTo(Form1Model& f) {
+    const std::string text = Get(f, "RoundTo", kDefaultRoundTo);
+    try {
+        const double digits = f.num.TextToDouble(text);
+        if (digits >= 0 && digits <= 5 && digits == std::floor(digits)) return text;
+    } catch (const NumberFailure&) {
+    }
+    return kDefaultRoundTo;
+}
 }  // namespace
 
 void LoadSettings(Form1Model& f) {
-    f.SetLeft(f.num.TextToSingle(Get(f, "MainLeft", "1000")));
-    f.SetTop(f.num.TextToSingle(Get(f, "MainTop", "1000")));
-    f.RoundTo.SetText(Get(f, "RoundTo", "3"));
+    f.SetLeft(StoredPosition(f, "MainLeft"));
+    f.SetTop(StoredPosition(f, "MainTop"));
+    f.RoundTo.SetText(StoredRoundTo(f));
     f.DecimalSymbol.SetText(Get(f, "DecimalSymbol", "."));
     f.DigitGroupingSymbol.SetText(Get(f, "DigitGroupingSymbol", ","));
 }

@@ -1,0 +1,68 @@
+#include "dialogs/point_entry.h"
+
+#include "dialogs/point_list.h"
+#include "window/layout.h"
+
+namespace zc::point_entry {
+
+using namespace layout;
+
+namespace {
+constexpr float kFrameLeft = 60;
+constexpr float kFrameWidth = 5775;
+constexpr float kRowTop = 480;
+constexpr float kRowHeight = 285;
+constexpr float kSmallButton = 300;
+
+void ReadNumber(std::string& remaining, TextBox& field, const NumberText& num) {
+    if (remaining.empty()) return;
+    field.SetText(num.DoubleToText(GetNumber(remaining)));
+}
+}  // namespace
+
+Frame& AddListFrame(Window& w, const std::string& name, float top, float height, const std::string& caption,
+                    const std::string& labelName, const std::string& format) {
+    Frame& frame = AddFrame(w, name, nullptr, {kFrameLeft, top, kFrameWidth, height}, caption);
+    AddLabel(w, labelName, kNoIndex, &frame, {120, 210, kFrameWidth - 240, 255}, format);
+    return frame;
+}
+
+TextBox& AddListRow(Window& w, Frame& in, int number, bool selectsAllOnFocus) {
+    const std::string n = std::to_string(number);
+    const float right = kFrameWidth - 120;
+    CommandButton& paste =
+        AddButton(w, "PasteButton" + n, &in, {120, kRowTop, kSmallButton, kRowHeight}, "P", "Paste Clipboard Text");
+    TextBox& list = AddField(w, "Text" + n, kNoIndex, &in,
+                             {480, kRowTop, right - kSmallButton - 60 - 480, kRowHeight}, {"", Alignment::Left});
+    CommandButton& copy = AddButton(w, "CopyButton" + n, &in, {right - kSmallButton, kRowTop, kSmallButton, kRowHeight},
+                                    "C", "Copy Text to Clipboard");
+    Platform& platform = w.platform();
+    paste.Click = [&list, &platform] { PasteList(list, platform); };
+    copy.Click = [&list, &platform] { CopyList(list, platform); };
+    if (selectsAllOnFocus) list.GotFocus = [&list] { SelectAll(list); };
+    return list;
+}
+
+OptionButton& AddLineOption(Window& w, Control& in, int line, float left, float top, bool selected) {
+    const std::string n = std::to_string(line);
+    return AddOption(w, "Option" + n, kNoIndex, &in, {left, top, kOptionStep - 120, 255}, "Line " + n, selected);
+}
+
+CommandButton& AddEntryButton(Window& w, const std::string& name, const std::string& caption, int slot, float top) {
+    const float left = kFrameLeft + kFrameWidth - 855 - static_cast<float>(2 - slot) * 930;
+    return AddButton(w, name, nullptr, {left, top, 855, 360}, caption);
+}
+
+Label& AddBlankLineNote(Window& w, float top) {
+    return AddLabel(w, "Label6", kNoIndex, nullptr, {kFrameLeft + 60, top + 60, 2880, 255},
+                    "Blank line does not transfer numbers.");
+}
+
+void ReadPoint(std::string& remaining, const ControlArray<TextBox>& x, const ControlArray<TextBox>& y,
+               const ControlArray<TextBox>& z, int row, const NumberText& num) {
+    ReadNumber(remaining, x(row), num);
+    ReadNumber(remaining, y(row), num);
+    ReadNumber(remaining, z(row), num);
+}
+
+}  // namespace zc::point_entry

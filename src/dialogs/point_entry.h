@@ -1,0 +1,38 @@
+#pragma once
+// What the two "Multiple Point Entry" dialogs share: the places and builders of their list
+// frames, list rows, line options and buttons, and the reading of a list into point fields.
+#include <string>
+
+#include "controls/window.h"
+#include "numeric/number_text.h"
+
+namespace zc::point_entry {
+
+inline constexpr const char* kCaption = "Multiple Point Entry";
+inline constexpr const char* kFourPoints = "Format should be:  x1 y1 z1 x2 y2 z2 x3 y3 z3 x4 y4 z4";
+inline constexpr const char* kTwoPoints = "Format should be:  x1 y1 z1 x2 y2 z2";
+// Inside a list frame: the format line, the list row, then the row of options.
+inline constexpr float kOptionTop = 840;
+// The first line option of a frame, and the step to the next.
+inline constexpr float kOptionLeft = 120;
+inline constexpr float kOptionStep = 960;
+
+// A captioned frame across the dialog holding one list, with its format line.
+Frame& AddListFrame(Window& w, const std::string& name, float top, float height, const std::string& caption,
+                    const std::string& labelName, const std::string& format);
+// PasteButtonN, TextN and CopyButtonN across the frame, wired to paste, copy and, where
+// selectsAllOnFocus, select-all on focus. Returns the list field.
+TextBox& AddListRow(Window& w, Frame& in, int number, bool selectsAllOnFocus);
+// OptionN captioned "Line N": the row of the main window's page that takes the first point.
+OptionButton& AddLineOption(Window& w, Control& in, int line, float left, float top, bool selected = false);
+// OK, Clear, Cancel (slots 0 to 2) on the dialog's bottom row.
+CommandButton& AddEntryButton(Window& w, const std::string& name, const std::string& caption, int slot, float top);
+// The note left of the buttons that a blank list transfers nothing.
+Label& AddBlankLineNote(Window& w, float top);
+
+// The next three numbers of the list into the row's X, Y and Z fields, each only while the list
+// still holds a number; the text is the locale's number text.
+void ReadPoint(std::string& remaining, const ControlArray<TextBox>& x, const ControlArray<TextBox>& y,
+               const ControlArray<TextBox>& z, int row, const NumberText& num);
+
+}  // namespace zc::point_entry

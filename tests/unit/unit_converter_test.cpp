@@ -1,0 +1,86 @@
+// The unit converter's rows on a loaded window: the digits read afresh for each result, a row
+// failing half-way, and the members that are not inputs.
+#include "calc/unit_converter.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "controls/memory_platform.h"
+#include "window/form1.h"
+
+namespace zc {
+namespace {
+
+struct RowCase {
+    int input;
+    std::string value;
+    std::string errorText;
+    std::string firstAtThree;  // the first result with 3 digits
+    std::string secondAtOne;   // the second result once the digits have become 1
+    friend std::ostream& operator<<(std::ostream& out, const RowCase& c) {
+        return out << "LduMmInch(" << c.input << ") = " << c.value;
+    }
+};
+
+class ConverterRow : public testing::TestWithParam<RowCase> {
+protected:
+    void SetUp() override {
+        form.Load();
+        form.LabelMessage.SetCaption("");
+        platform.beeps = 0;
+    }
+
+    // The first result's write changes the digits before the second result is worked.
+    void OnFirstResult(const std::string& digits) {
+        TextBox& first = form.LduMmInch(GetParam().input + 1);
+        first.Change = [this, digits] { form.RoundTo.SetText(digits); };
+    }
+
+    MemoryPlatform platform;
+    Form1 form{platform};
+};
+
+TEST_P(ConverterRow, ReadsTheDigitsAfreshForTheSecondResult) {
+    const RowCase& c = GetParam();
+    OnFirstResult("1");
+    form.LduMmInch(c.input).SetText(c.value);
+    EXPECT_EQ(form.LduMmInch(c.input + 1).Text(), c.firstAtThree);
+    EXPECT_EQ(form.LduMmInch(c.input + 2).Text(), c.secondAtOne);
+    EXPECT_EQ(form.LabelMessage.Caption(), "");
+    EXPECT_EQ(platform.beeps, 0);
+}
+
+TEST_P(ConverterRow, AFailingSecondResultKeepsTheFirst) {
+    const RowCase& c = GetParam();
+    const std::string secondBefore = form.LduMmInch(c.input + 2).Text();
+    OnFirstResult("x");
+    form.LduMmInch(c.input).SetText(c.value);
+    EXPECT_EQ(form.LduMmInch(c.input + 1).Text(), c.firstAtThree);
+    EXPECT_EQ(form.LduMmInch(c.input + 2).Text(), secondBefore);
+    EXPECT_EQ(form.LabelMessage.Caption(), c.errorText);
+    EXPECT_EQ(form.ErrorMessage, "Unknown Error!");
+    EXPECT_EQ(platform.beeps, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ConverterRow,
+                         testing::Values(RowCase{1, "1.5", "Error in Inch", "96", "38.1"},
+                                         RowCase{4, "10", "Error in Ldu", "0.156", "4"},
+                                         RowCase{7, "10", "Error in mm", "25.197", "0.4"}));
+
+TEST(ConverterMembers, OnlyTheThreeInputsStartAConversion) {
+    MemoryPlatform platform;
+    Form1 form{platform};
+    form.Load();
+    for (int i = 1; i <= 9; ++i) form.LduMmInch(i).SetText("x");
+    form.ErrorMessage = "pending";
+    platform.beeps = 0;
+    for (int index : {-1, 0, 2, 3, 5, 6, 8, 9, 10}) LduMmInch_Change(form, index);
+    for (int i = 1; i <= 9; ++i) EXPECT_EQ(form.LduMmInch(i).Text(), "x") << "LduMmInch(" << i << ")";
+    EXPECT_EQ(form.ErrorMessage, "pending");
+    EXPECT_EQ(platform.beeps, 0);
+}
+
+}  // namespace
+}  // namespace zc
