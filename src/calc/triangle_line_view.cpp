@@ -87,9 +87,13 @@ void Yrot_Change(Form1Model& f) {
     CalculateButton_Click(f);
 }
 
-void VScroll2_Change(Form1Model& f) {
-    // The zoom exponent: a quarter of the bar, in single precision.
+void ShowZoomExponent(Form1Model& f) {
+    // A quarter of the bar, in single precision.
     f.Scaler.SetText(f.num.SingleToText(-static_cast<float>(f.VScroll2.Value()) / 4.0f));
+}
+
+void VScroll2_Change(Form1Model& f) {
+    ShowZoomExponent(f);
     CalculateButton_Click(f);
 }
 

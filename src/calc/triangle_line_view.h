@@ -16,6 +16,8 @@ Projected ProjectPoint(const Form1Model& f, Real angle, Real x, Real y, Real z);
 // The last step of the triangle-line section: the schematic centred on the intersection shown.
 void DrawTriangleLine(Form1Model& f);
 void Yrot_Change(Form1Model& f);
+// Scaler shows the zoom exponent VScroll2 stands for.
+void ShowZoomExponent(Form1Model& f);
 void VScroll2_Change(Form1Model& f);
 
 }  // namespace zc

@@ -30,7 +30,7 @@ void Form1::Form_Load() {
     LoadSettings(*this);
     VScroll1.SetValue(DoubleToInteger((Real(5) - Real(num.TextToDouble(RoundTo.Text()))).value()));
     KeepOnScreen(*this);
-    Scaler.SetText(num.SingleToText(-static_cast<float>(VScroll2.Value()) / 4.0f));
+    ShowZoomExponent(*this);
     for (Frame* page : {&Frame0, &Frame1, &Frame2, &Frame3}) {
         page->SetVisible(page == &Frame0);
         page->SetLeft(120);
