@@ -1,0 +1,187 @@
+#include "platform/qt/control_input.h"
+
+#include <QAbstractButton>
+#include <QFocusEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QScrollBar>
+
+#include "controls/user_input.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/window_view.h"
+
+namespace zc {
+
+namespace {
+// Focus counts when the person moved it inside the window, not when the window was activated or a
+// pop-up closed.
+bool PersonMovedFocus(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
+}
+
+// Keys that only move the caret or copy: the field handles them itself, its text stays.
+bool MovesCaretOnly(const QKeyEvent& key) {
+    for (QKeySequence::StandardKey k :
+         {QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
+          QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
+          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine,
+          QKeySequence::SelectEndOfLine, QKeySequence::Copy})
+        if (key.matches(k)) return true;
+    return false;
+}
+
+bool Printable(const QString& text) {
+    if (text.isEmpty()) return false;
+    for (QChar c : text)
+        if (!c.isPrint() && !c.isSurrogate()) return false;
+    return true;
+}
+
+// The caret and selection the person made with the mouse or the arrows become the model's.
+void CopySelection(const QLineEdit& edit, TextBox& field) {
+    const QString text = edit.text();
+    const int from = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
+    const int to = edit.hasSelectedText() ? edit.selectionEnd() : from;
+    const int start = ToCharacterPosition(text, from);
+    field.SetSelStart(start);
+    field.SetSelLength(ToCharacterPosition(text, to) - start);
+}
+}  // namespace
+
+ControlInput::ControlInput(WindowView& view) : QObject(&view), view_(view) {}
+
+void ControlInput::Attach(QWidget& widget, Control& control) {
+    switch (control.kind()) {
+    case ControlKind::TextBox:
+        // No drops, no context menu: the model is the only editor of a field's text.
+        widget.setAcceptDrops(false);
+        widget.setContextMenuPolicy(Qt::NoContextMenu);
+        break;
+    case ControlKind::CommandButton:
+    case ControlKind::OptionButton:
+    case ControlKind::CheckBox:
+        connect(static_cast<QAbstractButton*>(&widget), &QAbstractButton::clicked, &widget,
+                [this, &control] { view_.Person([&control] { PersonClick(control); }); });
+        break;
+    case ControlKind::ScrollBar: {
+        auto* scroll = static_cast<QScrollBar*>(&widget);
+        auto& bar = static_cast<ScrollBar&>(control);
+        // Reached by Tab like a field; a click on it leaves the focus where it was, as in the runner.
+        scroll->setFocusPolicy(Qt::TabFocus);
+        scroll->setContextMenuPolicy(Qt::NoContextMenu);
+        // Every arrow, page, wheel or drag ends here before the bar takes its new value: the bar
+        // stays where the model is and the model takes the move.
+        connect(scroll, &QAbstractSlider::actionTriggered, scroll, [this, scroll, &bar](int) {
+            const int target = scroll->sliderPosition();
+            view_.Person([&] {
+                scroll->setSliderPosition(bar.Value());
+                PersonScroll(bar, target);
+            });
+        });
+        break;
+    }
+    default:
+        break;
+    }
+    controls_[&widget] = &control;
+    widget.installEventFilter(this);
+}
+
+bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
+    const auto found = controls_.find(watched);
+    if (found == controls_.end()) return false;
+    Control& control = *found->second;
+    const bool field = control.kind() == ControlKind::TextBox;
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        return FocusIn(*static_cast<QWidget*>(watched), control, *static_cast<QFocusEvent*>(event));
+    case QEvent::KeyPress:
+        return field && FieldKey(*static_cast<QLineEdit*>(watched), static_cast<TextBox&>(control),
+                                 *static_cast<QKeyEvent*>(event));
+    case QEvent::InputMethod:
+        if (!field) return false;
+        Type(static_cast<TextBox&>(control), static_cast<QInputMethodEvent*>(event)->commitString());
+        return true;
+    case QEvent::MouseButtonDblClick:
+        if (!field && control.kind() != ControlKind::Label) return false;
+        if (static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            view_.Person([&control] { PersonDblClick(control); });
+        return true;
+    case QEvent::FocusOut:
+        if (clickFocused_ == watched) clickFocused_ = nullptr;
+        return false;
+    case QEvent::MouseButtonPress:
+        return field && FieldPress(*static_cast<QLineEdit*>(watched), *static_cast<QMouseEvent*>(event));
+    case QEvent::MouseButtonRelease:
+        return field && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
+    default:
+        return false;
+    }
+}
+
+bool ControlInput::FocusIn(QWidget& widget, Control& control, QFocusEvent& event) {
+    if (PersonMovedFocus(event.reason()) && !WindowView::Answering())
+        view_.Person([&control] { PersonFocus(control); });
+    if (control.kind() != ControlKind::TextBox) return false;
+    // Qt gives the focus on a mouse press just before the press itself arrives.
+    clickFocused_ = event.reason() == Qt::MouseFocusReason ? &widget : nullptr;
+    // Qt selects a field's whole text when Tab brings the focus; the model decides the selection,
+    // so the field takes the focus first and then shows the model's selection again.
+    static_cast<QObject&>(widget).event(&event);
+    view_.Person([&] { ShowProperty(widget, control, Property::Selection); });
+    return true;
+}
+
+bool ControlInput::FieldPress(QLineEdit& edit, const QMouseEvent& press) {
+    // The middle button would paste the X11 selection.
+    if (press.button() == Qt::MiddleButton) return true;
+    // The click that brought the focus keeps the selection the model made on GotFocus, as a click
+    // in the scenario runner does; the next click places the caret.
+    const bool focusing = clickFocused_ == &edit;
+    clickFocused_ = nullptr;
+    return focusing && press.button() == Qt::LeftButton;
+}
+
+bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& key) {
+    const int code = key.key();
+    if (code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
+    if (MovesCaretOnly(key)) return false;
+    view_.Person([&] { CopySelection(edit, field); });
+    switch (code) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        view_.Person([&field] { PersonEnter(field.window()); });
+        break;
+    case Qt::Key_Escape:
+        view_.Person([&field] { PersonEscape(field.window()); });
+        break;
+    case Qt::Key_Backspace:
+        view_.Person([&field] { PersonBackspace(field); });
+        break;
+    case Qt::Key_Home:
+        view_.Person([&field] { PersonHome(field); });
+        break;
+    case Qt::Key_End:
+        view_.Person([&field] { PersonEnd(field); });
+        break;
+    default:
+        // Shortcuts with Ctrl, Alt or Meta (paste, cut, undo, ...) edit nothing.
+        if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) Type(field, key.text());
+        break;
+    }
+    return true;
+}
+
+void ControlInput::Type(TextBox& field, const QString& text) {
+    if (!Printable(text)) return;
+    for (char32_t c : text.toUcs4()) {
+        // A character may unload the window (a dialog's field); the rest of the text goes nowhere.
+        if (view_.window() == nullptr) return;
+        view_.Person([&field, c] { PersonType(field, c); });
+    }
+}
+
+}  // namespace zc

@@ -1,0 +1,41 @@
+#pragma once
+// The person's input on one window's widgets, turned into the control kit's person actions, so
+// that a key or a click means the same in the real window as in the scenario runner. Widgets
+// never edit themselves: every key but Tab goes to the model, with the widget's selection copied
+// in first, and only the model changes a text, a choice or a scroll bar's value.
+#include <QObject>
+#include <unordered_map>
+
+#include "controls/window.h"
+
+class QFocusEvent;
+class QKeyEvent;
+class QMouseEvent;
+class QLineEdit;
+
+namespace zc {
+
+class WindowView;
+
+class ControlInput : public QObject {
+public:
+    explicit ControlInput(WindowView& view);
+
+    void Attach(QWidget& widget, Control& control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool FocusIn(QWidget& widget, Control& control, QFocusEvent& event);
+    bool FieldPress(QLineEdit& edit, const QMouseEvent& press);
+    bool FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& key);
+    void Type(TextBox& field, const QString& text);
+
+    WindowView& view_;
+    std::unordered_map<const QObject*, Control*> controls_;
+    // The field the mouse just gave the focus to, until its press has come.
+    const QWidget* clickFocused_ = nullptr;
+};
+
+}  // namespace zc

@@ -1,0 +1,15 @@
+#pragma once
+// The font of a window. Its pixel size starts at two thirds of the shortest control that shows
+// words and goes down until every caption and every text fits its fixed control. Pixel sizes are
+// logical, so the same choice holds at any scale factor.
+#include <QFont>
+
+#include "controls/window.h"
+
+class QStyle;
+
+namespace zc {
+
+QFont FittingFont(const Window& window, const QFont& base, const QStyle& style);
+
+}  // namespace zc

@@ -1,0 +1,111 @@
+#include "platform/qt/qt_platform.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScreen>
+#include <QSettings>
+
+#include "controls/app_info.h"
+#include "platform/qt/app_id.h"
+#include "platform/qt/system_info.h"
+#include "platform/qt/twips.h"
+
+namespace zc {
+
+namespace {
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QString SettingsKey(const std::string& section, const std::string& key) {
+    return ToQString(section) + QLatin1Char('/') + ToQString(key);
+}
+
+// The screen's usable area, across every monitor, reaching to its right and bottom edges.
+QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
+}  // namespace
+
+void QtPlatform::ShowMain(Window& window) {
+    main_ = &window;
+    Open(window, nullptr).show();
+}
+
+WindowView& QtPlatform::Open(Window& window, WindowView* owner) {
+    auto* view = new WindowView(window, owner);
+    views_.emplace_back(&window, view);
+    return *view;
+}
+
+WindowView* QtPlatform::ViewOf(const Window& window) const {
+    for (const auto& [w, view] : views_)
+        if (w == &window) return view;
+    return nullptr;
+}
+
+std::string QtPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                                   const std::string& defaultText) {
+    const QSettings store(QLatin1String(kSettingsOrganization), ToQString(app));
+    const QVariant value = store.value(SettingsKey(section, key));
+    return value.isValid() ? value.toString().toStdString() : defaultText;
+}
+
+void QtPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                             const std::string& text) {
+    QSettings store(QLatin1String(kSettingsOrganization), ToQString(app));
+    store.setValue(SettingsKey(section, key), ToQString(text));
+}
+
+void QtPlatform::ClipboardClear() { QGuiApplication::clipboard()->clear(); }
+
+void QtPlatform::ClipboardSetText(const std::string& text) {
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->setText(ToQString(text));
+    // On X11 a middle-click pastes the selection: it holds the copy too.
+    if (clipboard->supportsSelection()) clipboard->setText(ToQString(text), QClipboard::Selection);
+}
+
+std::string QtPlatform::ClipboardGetText() { return QGuiApplication::clipboard()->text().toStdString(); }
+
+void QtPlatform::Beep() { QApplication::beep(); }
+
+void QtPlatform::MessageBox(const std::string& text) {
+    // Over the newest open window, without a nested event loop: the handler that asked goes on.
+    QWidget* over = views_.empty() ? nullptr : views_.back().second.data();
+    auto* box = new QMessageBox(QMessageBox::NoIcon, ToQString(AppTitle()), ToQString(text), QMessageBox::Ok, over);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void QtPlatform::ShowModal(Window& dialog, Window& owner) { Open(dialog, ViewOf(owner)).open(); }
+
+void QtPlatform::WindowUnloaded(Window& window) {
+    for (auto it = views_.begin(); it != views_.end(); ++it) {
+        if (it->first != &window) continue;
+        if (it->second != nullptr) it->second->Detach();
+        views_.erase(it);
+        break;
+    }
+    if (&window == main_) {
+        main_ = nullptr;
+        QCoreApplication::quit();
+    }
+}
+
+float QtPlatform::ScreenWidth() { return ToTwips(ScreenArea().right() + 1); }
+float QtPlatform::ScreenHeight() { return ToTwips(ScreenArea().bottom() + 1); }
+
+std::string QtPlatform::AppTitle() { return kAppTitle; }
+
+AppVersion QtPlatform::Version() { return {kVersionMajor, kVersionMinor, kVersionRevision}; }
+
+NumberLocale QtPlatform::Locale() {
+    const QLocale system = QLocale::system();
+    return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
+}
+
+std::optional<std::string> QtPlatform::FindSystemInfo() { return FindSystemInformationTool(); }
+
+bool QtPlatform::Launch(const std::string& programPath) { return QProcess::startDetached(ToQString(programPath), {}); }
+
+}  // namespace zc

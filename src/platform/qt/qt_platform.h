@@ -1,0 +1,47 @@
+#pragma once
+// The platform on Qt: the per-user settings in QSettings, the clipboard, beep, message box, screen,
+// locale and program launch, and the views of the windows that are open.
+#include <QPointer>
+#include <utility>
+#include <vector>
+
+#include "controls/platform.h"
+#include "platform/qt/window_view.h"
+
+namespace zc {
+
+class QtPlatform : public Platform {
+public:
+    // Shows the loaded main window; when it unloads, the application quits.
+    void ShowMain(Window& window);
+    // The view showing the window while it is loaded, else nullptr.
+    WindowView* ViewOf(const Window& window) const;
+
+    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
+                           const std::string& defaultText) override;
+    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
+                     const std::string& text) override;
+    void ClipboardClear() override;
+    void ClipboardSetText(const std::string& text) override;
+    std::string ClipboardGetText() override;
+    void Beep() override;
+    void MessageBox(const std::string& text) override;
+    void ShowModal(Window& dialog, Window& owner) override;
+    void WindowUnloaded(Window& window) override;
+    float ScreenWidth() override;
+    float ScreenHeight() override;
+    std::string AppTitle() override;
+    AppVersion Version() override;
+    NumberLocale Locale() override;
+    std::optional<std::string> FindSystemInfo() override;
+    bool Launch(const std::string& programPath) override;
+
+private:
+    WindowView& Open(Window& window, WindowView* owner);
+
+    // The open windows, oldest first.
+    std::vector<std::pair<const Window*, QPointer<WindowView>>> views_;
+    const Window* main_ = nullptr;
+};
+
+}  // namespace zc

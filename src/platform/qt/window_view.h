@@ -1,0 +1,68 @@
+#pragma once
+// The real window of one model window: a top-level widget holding one widget per control, kept
+// showing the model (it observes every property change) and passing the person's keys, clicks,
+// moves and close box to the model. The main window and the dialogs share it; a dialog is a
+// window-modal child of its owner's view.
+#include <QDialog>
+#include <functional>
+#include <unordered_map>
+
+#include "controls/window.h"
+
+namespace zc {
+
+class ControlInput;
+class LineLayer;
+
+class WindowView : public QDialog, public WindowObserver {
+public:
+    // Builds the widgets of a loaded window and starts showing it; owner is the view of the
+    // window a dialog is shown over, nullptr for the main window.
+    WindowView(Window& window, WindowView* owner);
+
+    // The model window, or nullptr once it has unloaded.
+    Window* window() const { return window_; }
+    // The window has unloaded: stop showing it, let go of the model and let Qt delete the widgets.
+    void Detach();
+
+    // Runs a person's action on the model, unless the window has unloaded.
+    void Person(const std::function<void()>& action);
+    // True while the model answers a person's action. Focus moves Qt makes meanwhile (a page
+    // hidden under the focus) are not the person's.
+    static bool Answering() { return answering_ > 0; }
+
+    QWidget* WidgetOf(const Control& control) const;
+
+    void PropertyChanged(Control& control, Property property) override;
+    void WindowChanged(Window& window, Property property) override;
+
+protected:
+    bool event(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void reject() override;
+    void closeEvent(QCloseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void Build();
+    void SetTabOrder();
+    LineLayer& LayerOf(QWidget& container);
+    void ShowGeometry();
+    void ShowWindowState();
+    QMargins FrameMargins() const;
+
+    Window* window_;
+    ControlInput* input_;
+    std::unordered_map<const Control*, QWidget*> widgets_;
+    std::unordered_map<const QWidget*, LineLayer*> layers_;    // by container
+    std::unordered_map<const Control*, LineLayer*> lineLayer_;  // the layer that paints a line
+    QMargins frame_;
+    // Set while the view itself writes the window's place or state into the model, or the model's
+    // into the window, so neither echoes back.
+    bool placing_ = false;
+    static inline int answering_ = 0;
+};
+
+}  // namespace zc

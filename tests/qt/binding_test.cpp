@@ -1,0 +1,461 @@
+// The desktop binding driven through its real widgets: the model and the widgets must agree after
+// every key, click and move, and the model alone decides what changes.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
+#include <QSettings>
+#include <QStyle>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <vector>
+
+#include "controls/app_info.h"
+#include "platform/qt/app_id.h"
+#include "platform/qt/qt_platform.h"
+#include "window/form1.h"
+
+using namespace zc;
+
+namespace {
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+QSettings Store() { return QSettings(QLatin1String(kSettingsOrganization), QLatin1String(kAppTitle)); }
+
+// A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
+const QPoint kBareBackground(96, 12);
+
+// One run of the calculator: the main window loaded and shown on the offscreen platform.
+class Session {
+public:
+    Session() {
+        form.Load();
+        platform.ShowMain(form);
+        view()->activateWindow();
+        if (!QTest::qWaitForWindowActive(view())) qFatal("the main window never became active");
+    }
+    ~Session() {
+        if (WindowView* main = view()) main->Detach();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    WindowView* view() const { return platform.ViewOf(form); }
+
+    template <class W = QWidget>
+    W* Widget(const char* name, QWidget* in = nullptr) const {
+        W* widget = (in != nullptr ? in : view())->findChild<W*>(QLatin1String(name));
+        if (widget == nullptr) qFatal("no widget %s", name);
+        return widget;
+    }
+
+    QtPlatform platform;
+    Form1 form{platform};
+};
+
+// The model control a widget shows: its object name is the control's full name, "BTtrig(3)".
+Control& ModelOf(const Form1& form, const QWidget& widget) {
+    const QString name = widget.objectName();
+    const qsizetype open = name.indexOf('(');
+    if (open < 0) return *form.Find(name.toStdString());
+    return *form.Find(name.left(open).toStdString(), name.mid(open + 1).chopped(1).toInt());
+}
+
+// Counts the calls of a model event and passes each on to the handler it had.
+template <class... Args>
+void Count(std::function<void(Args...)>& event, int& calls) {
+    event = [&calls, before = event](Args... args) {
+        ++calls;
+        if (before) before(args...);
+    };
+}
+}  // namespace
+
+class BindingTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void theWindowOpensAtItsFixedSize();
+    void aTypedDigitReachesTheModelThroughKeyPressAndChange();
+    void aKeyTheModelSwallowsLeavesTheFieldUnchanged_data();
+    void aKeyTheModelSwallowsLeavesTheFieldUnchanged();
+    void enterPressesCalculateAndResultsShowInReadOnlyFields();
+    void anOptionClickSelectsInTheModelsGroupOnly();
+    void tabMovesTheFocusAndTheFieldShowsTheModelsSelection();
+    void aScrollBarMoveRaisesOneChange();
+    void aModalDialogBlocksTheMainWindow();
+    void escapeGoesToTheDialogsCancelButton_data();
+    void escapeGoesToTheDialogsCancelButton();
+    void theHeightTogglesOnlyOnBareBackground();
+    void picturesPaintTheirLinesAndLabels();
+    void captionsFitTheirControls();
+    void settingsSurviveARestart();
+    void aMinimisedExitSavesNothing();
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+void BindingTest::initTestCase() {
+    QStandardPaths::setTestModeEnabled(true);
+    QVERIFY(settingsDir_.isValid());
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+}
+
+void BindingTest::init() { Store().clear(); }
+
+void BindingTest::theWindowOpensAtItsFixedSize() {
+    Session s;
+    QCOMPARE(s.view()->windowTitle(), QStringLiteral("Zintra Calculator"));
+    // 6350 x 4700 twips outside, less the classic frame offscreen: (423 - 8) x (313 - 27) pixels.
+    QCOMPARE(s.view()->size(), QSize(415, 286));
+    QCOMPARE(s.view()->minimumSize(), s.view()->maximumSize());
+    QCOMPARE(s.view()->pos(), QPoint(67, 67));  // the default place, 1000 twips from the corner
+}
+
+void BindingTest::aTypedDigitReachesTheModelThroughKeyPressAndChange() {
+    Session s;
+    TextBox& field = s.form.BTtrig(0);
+    std::vector<int> keys;
+    int changes = 0;
+    field.KeyPress = [&keys, filter = field.KeyPress](int& KeyAscii) {
+        keys.push_back(KeyAscii);
+        filter(KeyAscii);
+    };
+    Count(field.Change, changes);
+    auto* edit = s.Widget<QLineEdit>("BTtrig(0)");
+
+    // The click that brings the focus keeps the whole text selected, as the model's GotFocus left it.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QCOMPARE(edit->selectedText(), QStringLiteral("1"));
+    QTest::keyClick(edit, '7');
+    QCOMPARE(keys, std::vector<int>{'7'});
+    QCOMPARE(changes, 1);
+    QCOMPARE(Q(field.Text()), QStringLiteral("7"));
+    QCOMPARE(edit->text(), QStringLiteral("7"));
+    QCOMPARE(edit->cursorPosition(), 1);
+    // The caret the person places with the mouse is where the next key goes.
+    QTest::mouseClick(edit, Qt::LeftButton, {}, QPoint(1, edit->height() / 2));
+    QCOMPARE(edit->cursorPosition(), 0);
+    QTest::keyClick(edit, '2');
+    QCOMPARE(edit->text(), QStringLiteral("27"));
+    QCOMPARE(Q(field.Text()), QStringLiteral("27"));
+}
+
+void BindingTest::aKeyTheModelSwallowsLeavesTheFieldUnchanged_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<int>("keyPresses");
+    // The key filter refuses a letter: KeyPress sees it and swallows it.
+    QTest::newRow("letter refused") << "BTtrig(0)" << int(Qt::Key_X) << 0 << 1;
+    // A locked result field delivers the key to KeyPress but keeps its text.
+    QTest::newRow("digit into a locked result") << "BTtrig(2)" << int(Qt::Key_5) << 0 << 1;
+    // Paste and Delete are no person's edits the model knows: the widget does not make them either.
+    QTest::newRow("paste shortcut") << "BTtrig(0)" << int(Qt::Key_V) << int(Qt::ControlModifier) << 0;
+    QTest::newRow("delete key") << "BTtrig(0)" << int(Qt::Key_Delete) << 0 << 0;
+}
+
+void BindingTest::aKeyTheModelSwallowsLeavesTheFieldUnchanged() {
+    QFETCH(QString, field);
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(int, keyPresses);
+    Session s;
+    QGuiApplication::clipboard()->setText(QStringLiteral("123"));
+    auto* edit = s.Widget<QLineEdit>(field.toLatin1().constData());
+    auto& model = static_cast<TextBox&>(ModelOf(s.form, *edit));
+    int presses = 0;
+    int changes = 0;
+    Count(model.KeyPress, presses);
+    Count(model.Change, changes);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    const QString before = edit->text();
+
+    QTest::keyClick(edit, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(presses, keyPresses);
+    QCOMPARE(changes, 0);
+    QCOMPARE(edit->text(), before);
+    QCOMPARE(Q(model.Text()), before);
+}
+
+void BindingTest::enterPressesCalculateAndResultsShowInReadOnlyFields() {
+    Session s;
+    int calculations = 0;
+    Count(s.form.CalculateButton.Click, calculations);
+    auto* message = s.Widget<QLabel>("LabelMessage");
+    QCOMPARE(message->text(), QStringLiteral("Error B = 0"));  // the start-up calculation's
+
+    // Side a = 1 with angle B = 60 (the example values): Enter in a field calculates.
+    QTest::keyClick(s.Widget<QLineEdit>("BTtrig(0)"), Qt::Key_Return);
+    QCOMPARE(calculations, 1);
+    QCOMPARE(message->text(), Q(s.form.LabelMessage.Caption()));
+    QCOMPARE(message->text(), QString());
+    for (const char* name : {"BTtrig(2)", "BTtrig(3)", "BTtrig(4)", "BTtrig(5)", "BTtrig(6)"}) {
+        auto* result = s.Widget<QLineEdit>(name);
+        const auto& model = static_cast<const TextBox&>(ModelOf(s.form, *result));
+        QCOMPARE(result->text(), Q(model.Text()));
+        QVERIFY(result->isReadOnly());
+        QVERIFY(result->focusPolicy() & Qt::TabFocus);
+    }
+    QCOMPARE(s.Widget<QLineEdit>("BTtrig(3)")->text(), QStringLiteral("1.732"));
+
+    // On the converter page Calculate is disabled, and Enter calculates nothing.
+    QTest::mouseClick(s.Widget<QAbstractButton>("Option3"), Qt::LeftButton);
+    QVERIFY(!s.Widget("CalculateButton")->isEnabled());
+    QTest::keyClick(s.Widget<QLineEdit>("LduMmInch(1)"), Qt::Key_Return);
+    QCOMPARE(calculations, 1);
+}
+
+void BindingTest::anOptionClickSelectsInTheModelsGroupOnly() {
+    Session s;
+    auto agree = [&s](const ControlArray<OptionButton>& group) {
+        for (const auto& [index, option] : group.members()) {
+            auto* button = s.Widget<QAbstractButton>(option->FullName().c_str());
+            if (button->isChecked() != option->Value() || button->isEnabled() != option->Enabled()) return false;
+        }
+        return true;
+    };
+    QTest::mouseClick(s.Widget<QAbstractButton>("Find1(1)"), Qt::LeftButton);
+    QVERIFY(s.form.Find1(1).Value());
+    QVERIFY(!s.form.Find1(0).Value());
+    QVERIFY(s.form.Find2(4).Value());  // the other frame's group keeps its choice
+    QVERIFY(agree(s.form.Find1));
+    QVERIFY(agree(s.form.Find2));
+    // A second click leaves the option chosen: only the model unchooses.
+    QTest::mouseClick(s.Widget<QAbstractButton>("Find1(1)"), Qt::LeftButton);
+    QVERIFY(s.Widget<QAbstractButton>("Find1(1)")->isChecked());
+
+    // The page options show the chosen page; a check box toggles through the model.
+    QTest::mouseClick(s.Widget<QAbstractButton>("Option2"), Qt::LeftButton);
+    QVERIFY(s.Widget("Frame2")->isVisible());
+    QVERIFY(!s.Widget("Frame0")->isVisible());
+    QTest::mouseClick(s.Widget<QAbstractButton>("CheckZ"), Qt::LeftButton);
+    QCOMPARE(s.form.CheckZ.Value(), 1);
+    for (const CheckBox* box : {&s.form.CheckX, &s.form.CheckY, &s.form.CheckZ})
+        QCOMPARE(s.Widget<QAbstractButton>(box->name().c_str())->isChecked(), box->Value() == 1);
+}
+
+void BindingTest::tabMovesTheFocusAndTheFieldShowsTheModelsSelection() {
+    Session s;
+    QTest::mouseClick(s.Widget<QAbstractButton>("Option3"), Qt::LeftButton);
+    int gotFocus = 0;
+    Count(s.form.LduMmInch(2).GotFocus, gotFocus);
+    auto* inch = s.Widget<QLineEdit>("LduMmInch(1)");
+    auto* ldu = s.Widget<QLineEdit>("LduMmInch(2)");
+    QTest::mouseClick(inch, Qt::LeftButton);
+
+    QTest::keyClick(inch, Qt::Key_Tab);
+    QVERIFY(ldu->hasFocus());
+    QCOMPARE(gotFocus, 1);
+    QCOMPARE(s.form.focus(), &s.form.LduMmInch(2));
+    QCOMPARE(ldu->selectedText(), Q(s.form.LduMmInch(2).Text()));
+
+    // A field whose GotFocus selects nothing keeps the model's caret, not Qt's select-all.
+    auto* copyText = s.Widget<QLineEdit>("CopyText");
+    copyText->setFocus(Qt::TabFocusReason);
+    QCOMPARE(s.form.focus(), &s.form.CopyText);
+    QVERIFY(!copyText->hasSelectedText());
+    QCOMPARE(copyText->cursorPosition(), s.form.CopyText.SelStart());
+}
+
+void BindingTest::aScrollBarMoveRaisesOneChange() {
+    Session s;
+    QTest::mouseClick(s.Widget<QAbstractButton>("Option1"), Qt::LeftButton);
+    int changes = 0;
+    Count(s.form.Yrot.Change, changes);
+    auto* bar = s.Widget<QScrollBar>("Yrot");
+
+    // One click on the right arrow: one small step.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() - 3, bar->height() / 2));
+    QCOMPARE(changes, 1);
+    QCOMPARE(s.form.Yrot.Value(), 15);
+    QCOMPARE(bar->value(), 15);
+
+    // A drag changes the value once, when the thumb is let go.
+    bar->setSliderDown(true);
+    bar->setSliderPosition(60);
+    bar->setSliderPosition(90);
+    QCOMPARE(changes, 1);
+    QCOMPARE(s.form.Yrot.Value(), 15);
+    bar->setSliderDown(false);
+    QCOMPARE(changes, 2);
+    QCOMPARE(s.form.Yrot.Value(), 90);
+    QCOMPARE(bar->value(), 90);
+}
+
+void BindingTest::aModalDialogBlocksTheMainWindow() {
+    Session s;
+    int calculations = 0;
+    Count(s.form.CalculateButton.Click, calculations);
+    QTest::mouseClick(s.Widget<QAbstractButton>("AboutButton"), Qt::LeftButton);
+    Window* about = s.form.OpenDialog("frmAbout");
+    QVERIFY(about != nullptr);
+    QPointer<WindowView> dialog = s.platform.ViewOf(*about);
+    QVERIFY(dialog != nullptr);
+    QVERIFY(QTest::qWaitForWindowExposed(dialog));
+    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->parentWidget(), s.view());
+    QCOMPARE(QApplication::activeModalWidget(), dialog.data());
+    QCOMPARE(dialog->windowTitle(), Q(about->Caption()));
+
+    QTest::mouseClick(s.Widget<QAbstractButton>("CalculateButton"), Qt::LeftButton);
+    QCOMPARE(calculations, 0);
+
+    // The close box unloads the dialog; its widgets go with it and the main window takes input again.
+    dialog->close();
+    QVERIFY(s.form.OpenDialog("frmAbout") == nullptr);
+    QVERIFY(s.form.modalDialog() == nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(dialog.isNull());
+    QTest::mouseClick(s.Widget<QAbstractButton>("CalculateButton"), Qt::LeftButton);
+    QCOMPARE(calculations, 1);
+}
+
+void BindingTest::escapeGoesToTheDialogsCancelButton_data() {
+    QTest::addColumn<QString>("opener");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<bool>("staysOpen");
+    // The About dialog's OK is also its cancel button.
+    QTest::newRow("About: Escape is its OK") << "AboutButton" << "Option0" << "frmAbout" << false;
+    // The point-entry dialog has no cancel button: Escape does nothing.
+    QTest::newRow("point entry: Escape does nothing") << "PointX(1)" << "Option1" << "Form2" << true;
+}
+
+void BindingTest::escapeGoesToTheDialogsCancelButton() {
+    QFETCH(QString, opener);
+    QFETCH(QString, page);
+    QFETCH(QString, dialog);
+    QFETCH(bool, staysOpen);
+    Session s;
+    QTest::mouseClick(s.Widget<QAbstractButton>(page.toLatin1().constData()), Qt::LeftButton);
+    QWidget* open = s.Widget(opener.toLatin1().constData());
+    if (qobject_cast<QAbstractButton*>(open) != nullptr)
+        QTest::mouseClick(open, Qt::LeftButton);
+    else
+        QTest::mouseDClick(open, Qt::LeftButton);
+    Window* model = s.form.OpenDialog(dialog.toStdString());
+    QVERIFY(model != nullptr);
+    WindowView* view = s.platform.ViewOf(*model);
+    QVERIFY(QTest::qWaitForWindowActive(view));
+
+    QTest::keyClick(view, Qt::Key_Escape);
+    QCOMPARE(s.form.OpenDialog(dialog.toStdString()) != nullptr, staysOpen);
+    QCOMPARE(s.platform.ViewOf(*model) != nullptr, staysOpen);
+}
+
+void BindingTest::theHeightTogglesOnlyOnBareBackground() {
+    Session s;
+    QWidget* strip = s.Widget("CopyText");
+    QVERIFY(strip->geometry().top() >= s.view()->height());  // cut off at 4700
+
+    QTest::mouseDClick(s.Widget("Label13"), Qt::LeftButton);  // the caption "a"
+    QTest::mouseDClick(s.Widget("Frame8"), Qt::LeftButton, {}, QPoint(2, 20));
+    QCOMPARE(s.form.Height(), 4700.0f);
+
+    QTest::mouseDClick(s.view(), Qt::LeftButton, {}, kBareBackground);
+    QCOMPARE(s.form.Height(), 5700.0f);
+    QCOMPARE(s.view()->height(), 380 - 27);
+    QVERIFY(s.view()->rect().contains(strip->geometry()));  // shown at 5700
+    QVERIFY(s.view()->rect().contains(s.Widget("VScroll1")->geometry()));
+
+    QTest::mouseDClick(s.view(), Qt::LeftButton, {}, kBareBackground);
+    QCOMPARE(s.form.Height(), 4700.0f);
+    QVERIFY(strip->geometry().top() >= s.view()->height());
+}
+
+void BindingTest::picturesPaintTheirLinesAndLabels() {
+    Session s;
+    QWidget* picture = s.Widget("Picture3");
+    const QImage image = picture->grab().toImage();
+    const qreal scale = image.devicePixelRatio();
+    const QPoint inside(2, 2);  // the picture's sunken border
+    auto colour = [&](QPointF logical) { return image.pixelColor(((logical + inside) * scale).toPoint()); };
+
+    // Line15 runs down from (240, 120) to (240, 2520) twips, black and two pixels wide.
+    QCOMPARE(colour({16, 60}), QColor(Qt::black));
+    QCOMPARE(colour({100, 20}), QColor(Qt::white));  // the background, clear of the lines
+    // Label19 "A" sits at (240, 480) twips, 17 pixels square, in red.
+    bool red = false;
+    for (int y = 32; y < 49 && !red; ++y)
+        for (int x = 16; x < 33 && !red; ++x) {
+            const QColor c = colour({x + 0.25, y + 0.25});
+            red = c.red() > 200 && c.green() < 100 && c.blue() < 100;
+        }
+    QVERIFY(red);
+}
+
+void BindingTest::captionsFitTheirControls() {
+    Session s;
+    QTest::mouseClick(s.Widget<QAbstractButton>("AboutButton"), Qt::LeftButton);
+    WindowView* about = s.platform.ViewOf(*s.form.OpenDialog("frmAbout"));
+    for (QWidget* window : {static_cast<QWidget*>(s.view()), static_cast<QWidget*>(about)}) {
+        for (const auto* button : window->findChildren<QAbstractButton*>()) {
+            // An option or a check box draws its caption beside the indicator.
+            const QStyle::PixelMetric indicator = button->inherits("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
+                                                  : button->inherits("QCheckBox")  ? QStyle::PM_IndicatorWidth
+                                                                                   : QStyle::PM_ButtonMargin;
+            const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
+                               button->style()->pixelMetric(indicator) + 4;
+            QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+        }
+        for (const auto* label : window->findChildren<QLabel*>()) {
+            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
+                                                                   Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
+            QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                     qPrintable(label->objectName()));
+        }
+    }
+}
+
+void BindingTest::settingsSurviveARestart() {
+    {
+        Session s;
+        // The digit count through the strip's scroll bar (shown by the height toggle), the decimal
+        // symbol typed into its field, and the window moved by the person.
+        QTest::mouseDClick(s.view(), Qt::LeftButton, {}, kBareBackground);
+        auto* bar = s.Widget<QScrollBar>("VScroll1");
+        QTest::mouseClick(bar, Qt::LeftButton, {}, QPoint(bar->width() / 2, 2));
+        QCOMPARE(Q(s.form.RoundTo.Text()), QStringLiteral("4"));
+        auto* decimal = s.Widget<QLineEdit>("DecimalSymbol");
+        QTest::mouseClick(decimal, Qt::LeftButton);
+        QTest::keyClick(decimal, Qt::Key_End);
+        QTest::keyClick(decimal, Qt::Key_Backspace);
+        QTest::keyClick(decimal, ',');
+        QCOMPARE(Q(s.form.DecimalSymbol.Text()), QStringLiteral(","));
+        s.view()->move(300, 200);
+        QCOMPARE(s.form.Left(), 4500.0f);
+        QCOMPARE(s.form.Top(), 3000.0f);
+        QTest::mouseClick(s.Widget<QAbstractButton>("ExitButton"), Qt::LeftButton);
+        QVERIFY(!s.form.loaded());
+        QVERIFY(s.view() == nullptr);
+    }
+    QCOMPARE(Store().value(QStringLiteral("Settings/RoundTo")).toString(), QStringLiteral("4"));
+    Session s;
+    QCOMPARE(s.view()->pos(), QPoint(300, 200));
+    QCOMPARE(s.Widget<QLineEdit>("RoundTo")->text(), QStringLiteral("4"));
+    QCOMPARE(s.Widget<QLineEdit>("DecimalSymbol")->text(), QStringLiteral(","));
+    QCOMPARE(s.Widget<QLineEdit>("DigitGroupingSymbol")->text(), QStringLiteral(","));
+}
+
+void BindingTest::aMinimisedExitSavesNothing() {
+    Session s;
+    s.view()->showMinimized();
+    QCOMPARE(s.form.windowState(), WindowState::Minimized);
+    s.view()->close();  // the close box of the taskbar entry
+    QVERIFY(!s.form.loaded());
+    QVERIFY(Store().allKeys().isEmpty());
+}
+
+QTEST_MAIN(BindingTest)
+#include "binding_test.moc"
