@@ -10,13 +10,13 @@ T& Placed(T& c, Rect r) {
 }
 }  // namespace
 
-TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSpec& spec) {
+TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSetup& setup) {
     auto& f = Placed(w.Add<TextBox>(name, index, in), r);
-    f.SetText(spec.text);
-    f.SetAlignment(spec.alignment);
-    f.SetLocked(spec.locked);
-    f.SetMaxLength(spec.maxLength);
-    f.SetToolTipText(spec.toolTip);
+    f.SetText(setup.text);
+    f.SetAlignment(setup.alignment);
+    f.SetLocked(setup.locked);
+    f.SetMaxLength(setup.maxLength);
+    f.SetToolTipText(setup.toolTip);
     return f;
 }
 

@@ -16,7 +16,7 @@ struct Points {
     float x1, y1, x2, y2;
 };
 
-struct FieldSpec {
+struct FieldSetup {
     std::string text;
     Alignment alignment = Alignment::Center;
     bool locked = false;
@@ -24,7 +24,7 @@ struct FieldSpec {
     std::string toolTip;
 };
 
-TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSpec& spec);
+TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSetup& setup);
 Label& AddLabel(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
                Alignment alignment = Alignment::Left);
 OptionButton& AddOption(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
