@@ -95,6 +95,17 @@ void PersonBackspace(TextBox& field) {
     });
 }
 
+void PersonDelete(TextBox& field) {
+    if (!Reachable(field)) return;
+    FocusIfReachable(field);
+    if (field.Locked()) return;
+    if (field.SelLength() == 0) {
+        if (field.SelStart() == field.Length()) return;
+        field.SetSelLength(1);
+    }
+    field.ReplaceSelection("");
+}
+
 void PersonEnter(Window& window) {
     CommandButton* b = window.defaultButton();
     if (b != nullptr && Reachable(*b) && b->Click) b->Click();

@@ -26,6 +26,9 @@ void PersonTypeText(TextBox& field, const std::string& utf8);
 // Backspace passes KeyPress (code 8) like any key, then deletes the selection or the
 // character before the caret.
 void PersonBackspace(TextBox& field);
+// Delete sends no character, so no KeyPress: it deletes the selection or the character after the
+// caret and raises Change; a locked field refuses it.
+void PersonDelete(TextBox& field);
 // Enter presses the window's default button, Escape its cancel button, when enabled.
 void PersonEnter(Window& window);
 void PersonEscape(Window& window);

@@ -7,74 +7,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QScrollBar>
-#include <QSettings>
+#include <QScopeGuard>
 #include <QStyle>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTest>
 #include <vector>
 
-#include "controls/app_info.h"
-#include "platform/qt/app_id.h"
-#include "platform/qt/qt_platform.h"
-#include "window/form1.h"
+#include "qt_session.h"
 
 using namespace zc;
-
-namespace {
-QString Q(const std::string& text) { return QString::fromStdString(text); }
-
-QSettings Store() { return QSettings(QLatin1String(kSettingsOrganization), QLatin1String(kAppTitle)); }
-
-// A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
-const QPoint kBareBackground(96, 12);
-
-// One run of the calculator: the main window loaded and shown on the offscreen platform.
-class Session {
-public:
-    Session() {
-        form.Load();
-        platform.ShowMain(form);
-        view()->activateWindow();
-        if (!QTest::qWaitForWindowActive(view())) qFatal("the main window never became active");
-    }
-    ~Session() {
-        if (WindowView* main = view()) main->Detach();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-    Session(const Session&) = delete;
-    Session& operator=(const Session&) = delete;
-
-    WindowView* view() const { return platform.ViewOf(form); }
-
-    template <class W = QWidget>
-    W* Widget(const char* name, QWidget* in = nullptr) const {
-        W* widget = (in != nullptr ? in : view())->findChild<W*>(QLatin1String(name));
-        if (widget == nullptr) qFatal("no widget %s", name);
-        return widget;
-    }
-
-    QtPlatform platform;
-    Form1 form{platform};
-};
-
-// The model control a widget shows: its object name is the control's full name, "BTtrig(3)".
-Control& ModelOf(const Form1& form, const QWidget& widget) {
-    const QString name = widget.objectName();
-    const qsizetype open = name.indexOf('(');
-    if (open < 0) return *form.Find(name.toStdString());
-    return *form.Find(name.left(open).toStdString(), name.mid(open + 1).chopped(1).toInt());
-}
-
-// Counts the calls of a model event and passes each on to the handler it had.
-template <class... Args>
-void Count(std::function<void(Args...)>& event, int& calls) {
-    event = [&calls, before = event](Args... args) {
-        ++calls;
-        if (before) before(args...);
-    };
-}
-}  // namespace
+using namespace zc::qt_test;
 
 class BindingTest : public QObject {
     Q_OBJECT
@@ -96,6 +36,7 @@ private slots:
     void escapeGoesToTheDialogsCancelButton();
     void theHeightTogglesOnlyOnBareBackground();
     void picturesPaintTheirLinesAndLabels();
+    void captionsFitTheirControls_data();
     void captionsFitTheirControls();
     void settingsSurviveARestart();
     void aMinimisedExitSavesNothing();
@@ -105,10 +46,8 @@ private:
 };
 
 void BindingTest::initTestCase() {
-    QStandardPaths::setTestModeEnabled(true);
     QVERIFY(settingsDir_.isValid());
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    UseTemporarySettings(settingsDir_);
 }
 
 void BindingTest::init() { Store().clear(); }
@@ -160,9 +99,11 @@ void BindingTest::aKeyTheModelSwallowsLeavesTheFieldUnchanged_data() {
     QTest::newRow("letter refused") << "BTtrig(0)" << int(Qt::Key_X) << 0 << 1;
     // A locked result field delivers the key to KeyPress but keeps its text.
     QTest::newRow("digit into a locked result") << "BTtrig(2)" << int(Qt::Key_5) << 0 << 1;
-    // Paste and Delete are no person's edits the model knows: the widget does not make them either.
+    // Paste and cut are no person's edits the model knows: the widget does not make them either.
     QTest::newRow("paste shortcut") << "BTtrig(0)" << int(Qt::Key_V) << int(Qt::ControlModifier) << 0;
-    QTest::newRow("delete key") << "BTtrig(0)" << int(Qt::Key_Delete) << 0 << 0;
+    QTest::newRow("cut shortcut") << "BTtrig(0)" << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << 0;
+    // Delete sends no character: no KeyPress, and a locked field refuses it.
+    QTest::newRow("delete in a locked result") << "BTtrig(2)" << int(Qt::Key_Delete) << 0 << 0;
 }
 
 void BindingTest::aKeyTheModelSwallowsLeavesTheFieldUnchanged() {
@@ -395,11 +336,23 @@ void BindingTest::picturesPaintTheirLinesAndLabels() {
     QVERIFY(red);
 }
 
+void BindingTest::captionsFitTheirControls_data() {
+    QTest::addColumn<QFont>("base");
+    // The font follows the layout, whatever the desktop's own font is.
+    QTest::newRow("the platform's font") << QApplication::font();
+    QTest::newRow("large serif") << QFont(QStringLiteral("DejaVu Serif"), 22);
+    QTest::newRow("wide monospace") << QFont(QStringLiteral("DejaVu Sans Mono"), 14, QFont::Bold);
+    QTest::newRow("tiny") << QFont(QStringLiteral("DejaVu Sans"), 5);
+}
+
 void BindingTest::captionsFitTheirControls() {
-    Session s;
-    QTest::mouseClick(s.Widget<QAbstractButton>("AboutButton"), Qt::LeftButton);
-    WindowView* about = s.platform.ViewOf(*s.form.OpenDialog("frmAbout"));
-    for (QWidget* window : {static_cast<QWidget*>(s.view()), static_cast<QWidget*>(about)}) {
+    QFETCH(QFont, base);
+    const QFont before = QApplication::font();
+    QApplication::setFont(base);
+    const auto restore = qScopeGuard([&before] { QApplication::setFont(before); });
+    for (const char* where : {"Form1", "frmAbout", "Form2", "Form3"}) {
+        Session s;
+        QWidget* window = where == std::string("Form1") ? s.view() : Show(s, QLatin1String(where));
         for (const auto* button : window->findChildren<QAbstractButton*>()) {
             // An option or a check box draws its caption beside the indicator.
             const QStyle::PixelMetric indicator = button->inherits("QRadioButton") ? QStyle::PM_ExclusiveIndicatorWidth
@@ -408,12 +361,19 @@ void BindingTest::captionsFitTheirControls() {
             const int needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width() +
                                button->style()->pixelMetric(indicator) + 4;
             QVERIFY2(needed <= button->width(), qPrintable(button->objectName()));
+            QVERIFY2(button->fontMetrics().height() <= button->height(), qPrintable(button->objectName()));
         }
         for (const auto* label : window->findChildren<QLabel*>()) {
             const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
                                                                    Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(label->objectName()));
+        }
+        // A line edit keeps its frame and a margin of two pixels on each side of the text.
+        for (const auto* field : window->findChildren<QLineEdit*>()) {
+            const QFontMetrics metrics = field->fontMetrics();
+            QVERIFY2(metrics.horizontalAdvance(field->text()) <= field->width() - 8, qPrintable(field->objectName()));
+            QVERIFY2(metrics.height() <= field->height() - 4, qPrintable(field->objectName()));
         }
     }
 }

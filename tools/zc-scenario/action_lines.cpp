@@ -40,6 +40,7 @@ struct NamedKey {
 
 const NamedKey kKeys[] = {
     {"backspace", true, [](Control& t) { PersonBackspace(static_cast<TextBox&>(t)); }},
+    {"delete", true, [](Control& t) { PersonDelete(static_cast<TextBox&>(t)); }},
     {"enter", false, [](Control& t) { PersonEnter(t.window()); }},
     {"escape", false, [](Control& t) { PersonEscape(t.window()); }},
     {"home", true, [](Control& t) { PersonHome(static_cast<TextBox&>(t)); }},

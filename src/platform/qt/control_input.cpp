@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QShortcutEvent>
 
 #include "controls/user_input.h"
 #include "platform/qt/control_widgets.h"
@@ -98,6 +99,9 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::FocusIn:
         return FocusIn(*static_cast<QWidget*>(watched), control, *static_cast<QFocusEvent*>(event));
+    case QEvent::Shortcut:
+        AccessKey(control, static_cast<QShortcutEvent*>(event)->isAmbiguous());
+        return true;
     case QEvent::KeyPress:
         return field && FieldKey(*static_cast<QLineEdit*>(watched), static_cast<TextBox&>(control),
                                  *static_cast<QKeyEvent*>(event));
@@ -161,6 +165,10 @@ bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& ke
     case Qt::Key_Backspace:
         view_.Person([&field] { PersonBackspace(field); });
         break;
+    case Qt::Key_Delete:
+        // Shift+Delete would cut, Ctrl+Delete delete a word: the model knows only the plain key.
+        if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) view_.Person([&field] { PersonDelete(field); });
+        break;
     case Qt::Key_Home:
         view_.Person([&field] { PersonHome(field); });
         break;
@@ -173,6 +181,20 @@ bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& ke
         break;
     }
     return true;
+}
+
+// Alt with a caption's access key: a button, option or check box is pressed as by a click, focus
+// first; a label or frame gives the focus to the field it names. A key that several showing
+// captions share only moves the focus to the next of them, as Qt cycles them.
+void ControlInput::AccessKey(Control& control, bool ambiguous) {
+    Control* target = view_.AccessTarget(control);
+    QWidget* widget = target != nullptr ? view_.WidgetOf(*target) : nullptr;
+    if (widget == nullptr || !widget->isEnabled() || !widget->isVisible()) return;
+    widget->setFocus(Qt::ShortcutFocusReason);
+    // A widget that already had Qt's focus from the window's activation gets no focus event.
+    view_.Person([target] { PersonFocus(*target); });
+    if (ambiguous || target != &control) return;
+    view_.Person([target] { PersonClick(*target); });
 }
 
 void ControlInput::Type(TextBox& field, const QString& text) {

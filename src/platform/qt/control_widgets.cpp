@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/qt/app_icon.h"
 #include "platform/qt/caption_widgets.h"
 #include "platform/qt/kit_colors.h"
 #include "platform/qt/twips.h"
@@ -162,7 +163,7 @@ QWidget* MakeControlWidget(const Control& control, QWidget& parent) {
         if (static_cast<const Frame&>(control).border()) return new CaptionFrame(&parent);
         return new QWidget(&parent);
     case ControlKind::Picture:
-        return MakePicture(parent);
+        return ShowsAppIcon(control) ? MakeIconPicture(parent) : MakePicture(parent);
     case ControlKind::Label:
         return MakeLabel(static_cast<const Label&>(control), parent);
     case ControlKind::Line:

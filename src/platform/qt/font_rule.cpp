@@ -10,9 +10,8 @@ namespace zc {
 
 namespace {
 constexpr int kSmallestPixelSize = 7;
-// Room a line edit or a push button keeps around its text: frame and margin on each side.
-constexpr int kFieldMargin = 3;
-constexpr int kButtonMargin = 3;
+// Room a line edit keeps around its text: a frame and a margin of two pixels on each side.
+constexpr int kFieldMargin = 4;
 // Room a group box keeps for the frame line on both sides of its title.
 constexpr int kTitleMargin = 8;
 
@@ -53,9 +52,11 @@ bool Fits(const QFontMetrics& metrics, const Control& control, const QStyle& sty
             style.pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing);
         return indicator + LineWidth(metrics, control.Caption()) <= room.width() && metrics.height() <= room.height();
     }
-    case ControlKind::CommandButton:
-        return LineWidth(metrics, control.Caption()) + 2 * kButtonMargin <= room.width() &&
-               metrics.height() + 2 * kButtonMargin <= room.height();
+    case ControlKind::CommandButton: {
+        // The style's margin around a button's text, and two pixels of frame on each side.
+        const int margin = style.pixelMetric(QStyle::PM_ButtonMargin) + 4;
+        return LineWidth(metrics, control.Caption()) + margin <= room.width() && metrics.height() + margin <= room.height();
+    }
     case ControlKind::TextBox:
         return metrics.horizontalAdvance(QString::fromStdString(static_cast<const TextBox&>(control).Text())) +
                        2 * kFieldMargin <=

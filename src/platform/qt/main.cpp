@@ -1,8 +1,8 @@
 // zintra-calculator: the calculator's desktop window.
 #include <QApplication>
-#include <QIcon>
 #include <cstdio>
 
+#include "platform/qt/app_icon.h"
 #include "platform/qt/app_id.h"
 #include "platform/qt/qt_platform.h"
 #include "window/form1.h"
@@ -22,7 +22,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication app(argc, argv);
     QGuiApplication::setDesktopFileName(QLatin1String(zc::kAppId));
-    QApplication::setWindowIcon(QIcon::fromTheme(QLatin1String(zc::kAppId)));
+    QApplication::setWindowIcon(zc::AppIcon());
     // The program ends when the main window unloads, which the model decides.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -12,6 +12,14 @@ namespace zc {
 
 class QtPlatform : public Platform {
 public:
+    QtPlatform();
+
+    // Whether the window system tells and takes the place of a top-level window. Wayland does
+    // neither: there the windows are not placed, and the stored position is kept as it was rather
+    // than overwritten with a place the program never knew. Tests set it.
+    bool WindowPositionsKnown() const { return positionsKnown_; }
+    void SetWindowPositionsKnown(bool known) { positionsKnown_ = known; }
+
     // Shows the loaded main window; when it unloads, the application quits.
     void ShowMain(Window& window);
     // The view showing the window while it is loaded, else nullptr.
@@ -42,6 +50,7 @@ private:
     // The open windows, oldest first.
     std::vector<std::pair<const Window*, QPointer<WindowView>>> views_;
     const Window* main_ = nullptr;
+    bool positionsKnown_;
 };
 
 }  // namespace zc

@@ -1,17 +1,21 @@
 #include "platform/qt/window_view.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QLabel>
 #include <QMouseEvent>
-#include <QWindow>
 #include <algorithm>
 
 #include "controls/user_input.h"
+#include "platform/qt/accessible_names.h"
+#include "platform/qt/app_icon.h"
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/font_rule.h"
 #include "platform/qt/line_layer.h"
+#include "platform/qt/reading_order.h"
+#include "platform/qt/schematic_text.h"
 #include "platform/qt/twips.h"
 
 namespace zc {
@@ -23,24 +27,30 @@ constexpr Qt::WindowFlags kMainFlags = Qt::Window | Qt::CustomizeWindowHint | Qt
 constexpr Qt::WindowFlags kDialogFlags =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
-// The frame assumed when the window system draws no title bar (offscreen's thin border, a bare X
-// server's none): a classic title bar and border, so the client area is the one a framed window
-// would have.
+// The frame the layout was made for: a classic title bar and border. The client area is the
+// outer size less this frame whatever the window manager draws, so at every scale and with any
+// title bar each page fits, and the settings strip is cut off at the normal height: window
+// managers draw their frames in device pixels, which would otherwise hand a scaled window a
+// taller client area (or a thick title bar a shorter one).
 const QMargins kClassicFrame(4, 23, 4, 4);
-constexpr int kLeastTitleBar = 12;
 
-// Wayland tells no client where its window is: a position read there would be false.
-bool PositionsReadable() { return !QGuiApplication::platformName().startsWith(QLatin1String("wayland")); }
+bool HasAccessKey(const Control& control) {
+    return !QKeySequence::mnemonic(QString::fromStdString(control.Caption())).isEmpty();
+}
 }  // namespace
 
-WindowView::WindowView(Window& window, WindowView* owner)
-    : QDialog(owner, owner == nullptr ? kMainFlags : kDialogFlags), window_(&window), input_(new ControlInput(*this)) {
+WindowView::WindowView(Window& window, WindowView* owner, bool placesWindow)
+    : QDialog(owner, owner == nullptr ? kMainFlags : kDialogFlags),
+      window_(&window),
+      input_(new ControlInput(*this)),
+      placesWindow_(placesWindow) {
     Build();
 }
 
 void WindowView::Build() {
     setObjectName(QString::fromStdString(window_->name()));
     setWindowTitle(QString::fromStdString(window_->Caption()));
+    setWindowIcon(AppIcon());
     setFont(FittingFont(*window_, font(), *style()));
     for (const auto& owned : window_->controls()) {
         Control& control = *owned;
@@ -53,33 +63,54 @@ void WindowView::Build() {
         }
         QWidget* widget = MakeControlWidget(control, parent);
         widget->setObjectName(QString::fromStdString(control.FullName()));
+        if (const QString name = AccessibleName(control); !name.isEmpty()) widget->setAccessibleName(name);
         ShowAllProperties(*widget, control);
         input_->Attach(*widget, control);
         widgets_[&control] = widget;
+        if (control.kind() == ControlKind::Picture) Describe(control);
     }
-    SetTabOrder();
+    const std::vector<Control*> order = ReadingOrder(*window_);
+    SetTabOrder(order);
+    ConnectAccessKeys(order);
     ShowGeometry();
     window_->SetObserver(this);
 }
 
-// Tab follows the reading order: inside each container by rows from the top, left to right, and
-// through a frame or picture where it stands in that order.
-void WindowView::SetTabOrder() {
-    std::vector<QWidget*> order;
-    std::function<void(const Control*)> visit = [&](const Control* container) {
-        std::vector<const Control*> inside;
-        for (const auto& control : window_->controls())
-            if (control->container() == container && control->kind() != ControlKind::Line) inside.push_back(control.get());
-        std::stable_sort(inside.begin(), inside.end(), [](const Control* a, const Control* b) {
-            return a->Top() != b->Top() ? a->Top() < b->Top() : a->Left() < b->Left();
-        });
-        for (const Control* control : inside) {
-            if (control->CanTakeFocus()) order.push_back(widgets_.at(control));
-            if (control->kind() == ControlKind::Frame || control->kind() == ControlKind::Picture) visit(control);
-        }
-    };
-    visit(nullptr);
-    for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+// Tab follows the reading order: page options, each page's controls row by row, the buttons.
+void WindowView::SetTabOrder(const std::vector<Control*>& order) {
+    QWidget* previous = nullptr;
+    for (const Control* control : order) {
+        if (!control->CanTakeFocus()) continue;
+        QWidget* widget = widgets_.at(control);
+        if (previous != nullptr) setTabOrder(previous, widget);
+        previous = widget;
+    }
+}
+
+// A label's access key reaches the field after it, a frame's the first field inside it. The label
+// becomes that field's buddy, so a screen reader also tells the field by the label.
+void WindowView::ConnectAccessKeys(const std::vector<Control*>& order) {
+    for (Control* control : order) {
+        if (control->kind() != ControlKind::Label && control->kind() != ControlKind::Frame) continue;
+        if (!HasAccessKey(*control)) continue;
+        Control* target = zc::AccessTarget(order, *control);
+        if (target == nullptr) continue;
+        accessTargets_[control] = target;
+        if (control->kind() == ControlKind::Label) static_cast<QLabel*>(widgets_.at(control))->setBuddy(widgets_.at(target));
+    }
+}
+
+Control* WindowView::AccessTarget(Control& captioned) const {
+    const auto found = accessTargets_.find(&captioned);
+    return found != accessTargets_.end() ? found->second : &captioned;
+}
+
+// A schematic tells in words what it shows now; Qt passes a changed description on to screen readers.
+void WindowView::Describe(const Control& picture) {
+    QWidget* widget = WidgetOf(picture);
+    const QString description = SchematicDescription(picture);
+    if (widget != nullptr && !description.isEmpty() && widget->accessibleDescription() != description)
+        widget->setAccessibleDescription(description);
 }
 
 LineLayer& WindowView::LayerOf(QWidget& container) {
@@ -121,6 +152,7 @@ void WindowView::PropertyChanged(Control& control, Property property) {
     } else if (QWidget* widget = WidgetOf(control)) {
         ShowProperty(*widget, control, property);
     }
+    if (const Control* in = control.container(); in != nullptr && in->kind() == ControlKind::Picture) Describe(*in);
 }
 
 void WindowView::WindowChanged(Window&, Property property) {
@@ -129,18 +161,12 @@ void WindowView::WindowChanged(Window&, Property property) {
     if (property == Property::WindowState) ShowWindowState();
 }
 
-QMargins WindowView::FrameMargins() const {
-    const QWindow* handle = windowHandle();
-    const QMargins real = handle != nullptr ? handle->frameMargins() : QMargins();
-    return real.top() >= kLeastTitleBar ? real : kClassicFrame;
-}
-
 // The model's Width and Height are the outer size, frame and title bar included.
 void WindowView::ShowGeometry() {
-    frame_ = FrameMargins();
-    const int width = ToPixels(window_->Width()) - frame_.left() - frame_.right();
-    const int height = ToPixels(window_->Height()) - frame_.top() - frame_.bottom();
+    const int width = ToPixels(window_->Width()) - kClassicFrame.left() - kClassicFrame.right();
+    const int height = ToPixels(window_->Height()) - kClassicFrame.top() - kClassicFrame.bottom();
     setFixedSize(std::max(width, 1), std::max(height, 1));
+    if (!placesWindow_) return;
     const QPoint place(ToPixels(window_->Left()), ToPixels(window_->Top()));
     if (pos() == place) return;
     placing_ = true;
@@ -153,21 +179,6 @@ void WindowView::ShowWindowState() {
     if (window_->windowState() == WindowState::Minimized && !isMinimized()) showMinimized();
     if (window_->windowState() == WindowState::Normal && isMinimized()) showNormal();
     placing_ = false;
-}
-
-bool WindowView::event(QEvent* event) {
-    const bool handled = QDialog::event(event);
-    switch (event->type()) {
-    case QEvent::Show:
-    case QEvent::Move:
-    case QEvent::WindowActivate:
-        // The window manager tells the frame's size only once the window is up.
-        if (window_ != nullptr && FrameMargins() != frame_) ShowGeometry();
-        break;
-    default:
-        break;
-    }
-    return handled;
 }
 
 void WindowView::keyPressEvent(QKeyEvent* event) {
@@ -205,7 +216,7 @@ void WindowView::mouseDoubleClickEvent(QMouseEvent* event) {
 
 void WindowView::moveEvent(QMoveEvent* event) {
     QDialog::moveEvent(event);
-    if (window_ == nullptr || placing_ || !isVisible() || isMinimized() || !PositionsReadable()) return;
+    if (window_ == nullptr || placing_ || !isVisible() || isMinimized() || !placesWindow_) return;
     // The person (or the window manager) moved the window: the model keeps where it really is.
     const QPoint at = pos();
     placing_ = true;

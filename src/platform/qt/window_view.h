@@ -2,10 +2,12 @@
 // The real window of one model window: a top-level widget holding one widget per control, kept
 // showing the model (it observes every property change) and passing the person's keys, clicks,
 // moves and close box to the model. The main window and the dialogs share it; a dialog is a
-// window-modal child of its owner's view.
+// window-modal child of its owner's view. Where the platform cannot tell or set a window's
+// position (Wayland), the view neither places the window nor reports its moves.
 #include <QDialog>
 #include <functional>
 #include <unordered_map>
+#include <vector>
 
 #include "controls/window.h"
 
@@ -18,7 +20,7 @@ class WindowView : public QDialog, public WindowObserver {
 public:
     // Builds the widgets of a loaded window and starts showing it; owner is the view of the
     // window a dialog is shown over, nullptr for the main window.
-    WindowView(Window& window, WindowView* owner);
+    WindowView(Window& window, WindowView* owner, bool placesWindow);
 
     // The model window, or nullptr once it has unloaded.
     Window* window() const { return window_; }
@@ -32,12 +34,13 @@ public:
     static bool Answering() { return answering_ > 0; }
 
     QWidget* WidgetOf(const Control& control) const;
+    // The control a caption's access key reaches: the field a label or frame names, else itself.
+    Control* AccessTarget(Control& captioned) const;
 
     void PropertyChanged(Control& control, Property property) override;
     void WindowChanged(Window& window, Property property) override;
 
 protected:
-    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
@@ -47,18 +50,20 @@ protected:
 
 private:
     void Build();
-    void SetTabOrder();
+    void SetTabOrder(const std::vector<Control*>& order);
+    void ConnectAccessKeys(const std::vector<Control*>& order);
+    void Describe(const Control& picture);
     LineLayer& LayerOf(QWidget& container);
     void ShowGeometry();
     void ShowWindowState();
-    QMargins FrameMargins() const;
 
     Window* window_;
     ControlInput* input_;
     std::unordered_map<const Control*, QWidget*> widgets_;
     std::unordered_map<const QWidget*, LineLayer*> layers_;    // by container
     std::unordered_map<const Control*, LineLayer*> lineLayer_;  // the layer that paints a line
-    QMargins frame_;
+    std::unordered_map<const Control*, Control*> accessTargets_;  // of labels and frames
+    const bool placesWindow_;
     // Set while the view itself writes the window's place or state into the model, or the model's
     // into the window, so neither echoes back.
     bool placing_ = false;

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# Takes the screenshots in docs/: each page and the About dialog at 100 %, 150 % and 200 % scale,
+# in a virtual X server with a real title bar (Xvfb, openbox, xdotool and ImageMagick).
+#   docs/screenshots.sh [BUILD_DIR]      default build dir: build-qt
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+binary=${1:-$here/../build-qt}/src/platform/qt/zintra-calculator
+[[ -x $binary ]] || { echo "no $binary: build first" >&2; exit 1; }
+
+display=:$((90 + RANDOM % 100))
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1800x1400x24 >/dev/null 2>&1 & pids+=($!)
+sleep 1
+DISPLAY=$display openbox >/dev/null 2>&1 & pids+=($!)
+sleep 1
+export DISPLAY=$display
+
+# The window named TITLE with its frame, from the root window.
+grab() {
+  local id extents l r t b x y width height
+  id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  read -r x y width height < <(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4}
+    /Width:/{w=$2} /Height:/{h=$2} END{print x, y, w, h}')
+  extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
+  read -r l r t b <<<"$extents"
+  xdotool mousemove 1790 1390
+  sleep 0.5
+  import -window root -crop "$((width + l + r))x$((height + t + b))+$((x - l))+$((y - t))" +repage "$2"
+}
+
+# A click at (x, y) logical pixels inside the window named TITLE.
+click() {
+  local id
+  id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
+  xdotool mousemove --window "$id" "$(awk "BEGIN{print int($2 * $scale)}")" "$(awk "BEGIN{print int($3 * $scale)}")" click 1
+  sleep 0.5
+}
+
+pages=(basic-trig:20 triangle-line:116 two-lines:236 converter:316)
+for scale in 1 1.5 2; do
+  case $scale in 1) suffix= ;; 1.5) suffix=-150 ;; 2) suffix=-200 ;; esac
+  HOME=$work XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=$scale "$binary" & app=$!
+  pids+=($app)
+  xdotool search --sync --onlyvisible --name "^Zintra Calculator\$" >/dev/null
+  sleep 1
+  for page in "${pages[@]}"; do
+    click "Zintra Calculator" "${page#*:}" 16
+    grab "Zintra Calculator" "$here/page-${page%%:*}$suffix.png"
+  done
+  click "Zintra Calculator" 20 16
+  click "Zintra Calculator" 20 264
+  grab "About Zintra Calculator" "$here/about$suffix.png"
+  kill "$app"
+  wait "$app" 2>/dev/null || true
+done
+echo "screenshots in $here"

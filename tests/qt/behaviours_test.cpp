@@ -1,0 +1,163 @@
+// The field behaviours and the point-entry dialog on the real widgets: what the key filter lets
+// through, Delete, copies that reach the desktop's clipboard, and a dialog that fills the page.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+
+#include "qt_session.h"
+
+using namespace zc;
+using namespace zc::qt_test;
+
+class BehavioursTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void init();
+
+    void theKeyFilterDecidesWhatAFieldShows_data();
+    void theKeyFilterDecidesWhatAFieldShows();
+    void deleteRemovesWithoutAKeyPress();
+    void aDoubleClickCopiesToTheClipboard_data();
+    void aDoubleClickCopiesToTheClipboard();
+    void thePointEntryDialogFillsTheMainWindow();
+
+private:
+    QTemporaryDir settingsDir_;
+};
+
+void BehavioursTest::initTestCase() {
+    QVERIFY(settingsDir_.isValid());
+    UseTemporarySettings(settingsDir_);
+}
+
+void BehavioursTest::init() { Store().clear(); }
+
+void BehavioursTest::theKeyFilterDecidesWhatAFieldShows_data() {
+    QTest::addColumn<int>("caretKey");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("caret");
+    // BTtrig(0) holds the example's "1"; the decimal symbol is ".", the grouping symbol ",".
+    QTest::newRow("letters and blanks refused") << int(Qt::Key_End) << "a e+" << "1" << 1;
+    QTest::newRow("grouping key types the decimal symbol") << int(Qt::Key_End) << ",5" << "1.5" << 3;
+    QTest::newRow("one decimal symbol per field") << int(Qt::Key_End) << ".,." << "1." << 2;
+    QTest::newRow("minus negates, caret at the end") << int(Qt::Key_Home) << "-" << "-1" << 2;
+    QTest::newRow("minus twice gives the number back") << int(Qt::Key_Home) << "--" << "1" << 1;
+}
+
+void BehavioursTest::theKeyFilterDecidesWhatAFieldShows() {
+    QFETCH(int, caretKey);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, caret);
+    Session s;
+    QLineEdit* edit = s.Widget<QLineEdit>("BTtrig(0)");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key(caretKey));
+    QTest::keyClicks(edit, typed);
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(Q(s.form.BTtrig(0).Text()), shown);
+    QCOMPARE(edit->cursorPosition(), caret);
+    QCOMPARE(s.form.BTtrig(0).SelStart(), caret);
+}
+
+void BehavioursTest::deleteRemovesWithoutAKeyPress() {
+    Session s;
+    QTest::mouseClick(s.Widget("Option3"), Qt::LeftButton);
+    TextBox& inch = s.form.LduMmInch(1);
+    int presses = 0;
+    int changes = 0;
+    Count(inch.KeyPress, presses);
+    Count(inch.Change, changes);
+    QLineEdit* edit = s.Widget<QLineEdit>("LduMmInch(1)");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, "12");
+    presses = changes = 0;
+
+    // The character after the caret goes; Change converts the row again.
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    QCOMPARE(edit->cursorPosition(), 0);
+    QCOMPARE(s.Widget<QLineEdit>("LduMmInch(2)")->text(), QStringLiteral("128"));
+    QCOMPARE(changes, 1);
+    QCOMPARE(presses, 0);
+    // At the end there is nothing after the caret.
+    QTest::keyClick(edit, Qt::Key_End);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QStringLiteral("2"));
+    QCOMPARE(changes, 1);
+    // A selection made with the keyboard goes as a whole.
+    QTest::keyClick(edit, Qt::Key_Home, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QCOMPARE(edit->text(), QString());
+    QCOMPARE(Q(inch.Text()), QString());
+    QCOMPARE(presses, 0);
+}
+
+void BehavioursTest::aDoubleClickCopiesToTheClipboard_data() {
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<QString>("field");
+    QTest::newRow("intersection") << "Option1" << "PointY(6)";
+    QTest::newRow("intersection text") << "Option1" << "PointX(0)";
+    QTest::newRow("two-line crossing") << "Option2" << "LPointX(5)";
+    QTest::newRow("converter result") << "Option3" << "LduMmInch(6)";
+}
+
+void BehavioursTest::aDoubleClickCopiesToTheClipboard() {
+    QFETCH(QString, page);
+    QFETCH(QString, field);
+    Session s;
+    QTest::mouseClick(s.Widget(page.toLatin1().constData()), Qt::LeftButton);
+    QGuiApplication::clipboard()->setText(QStringLiteral("before"));
+    QLineEdit* edit = s.Widget<QLineEdit>(field.toLatin1().constData());
+    QVERIFY(!edit->text().isEmpty());
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), edit->text());
+    // The same copy again reaches the clipboard, though CopyText already holds it.
+    QGuiApplication::clipboard()->setText(QStringLiteral("meanwhile"));
+    QTest::mouseDClick(edit, Qt::LeftButton);
+    QCOMPARE(QGuiApplication::clipboard()->text(), edit->text());
+}
+
+void BehavioursTest::thePointEntryDialogFillsTheMainWindow() {
+    Session s;
+    QTest::mouseClick(s.Widget("Option1"), Qt::LeftButton);
+    QTest::mouseDClick(s.Widget("PointX(1)"), Qt::LeftButton);
+    WindowView* dialog = s.Dialog("Form2");
+    QCOMPARE(QApplication::activeModalWidget(), dialog);
+
+    // While it is open the main window takes no input.
+    int calculations = 0;
+    Count(s.form.CalculateButton.Click, calculations);
+    QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
+    QTest::keyClicks(s.Widget("PointX(2)"), "7");
+    QCOMPARE(calculations, 0);
+    QCOMPARE(Q(s.form.PointX(2).Text()), s.Widget<QLineEdit>("PointX(2)")->text());
+    QVERIFY(s.Widget<QLineEdit>("PointX(2)")->text() != QStringLiteral("7"));
+
+    // The triangle from row 2 on, the line as points 4 and 5; OK writes them into the page.
+    QTest::mouseClick(s.Widget("Option2", dialog), Qt::LeftButton);
+    QLineEdit* polygon = s.Widget<QLineEdit>("Text1", dialog);
+    QTest::mouseClick(polygon, Qt::LeftButton);
+    QTest::keyClicks(polygon, "1 2 3 4.5 5 6");
+    QLineEdit* line = s.Widget<QLineEdit>("Text2", dialog);
+    QTest::mouseClick(line, Qt::LeftButton);
+    QTest::keyClicks(line, "-7 8 9 10 11 12");
+    QTest::mouseClick(s.Widget("OKButton", dialog), Qt::LeftButton);
+    QVERIFY(s.form.OpenDialog("Form2") == nullptr);
+
+    const QStringList written{"PointX(2)", "PointY(2)", "PointZ(2)", "PointX(3)", "PointY(3)", "PointZ(3)",
+                              "PointX(4)", "PointY(4)", "PointZ(4)", "PointX(5)", "PointY(5)", "PointZ(5)"};
+    const QStringList numbers{"1", "2", "3", "4.5", "5", "6", "-7", "8", "9", "10", "11", "12"};
+    for (qsizetype k = 0; k < written.size(); ++k)
+        QCOMPARE(s.Widget<QLineEdit>(written[k].toLatin1().constData())->text(), numbers[k]);
+    QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
+    QCOMPARE(calculations, 1);
+}
+
+QTEST_MAIN(BehavioursTest)
+#include "behaviours_test.moc"

@@ -1,0 +1,107 @@
+#pragma once
+// What the tests of the desktop binding share: one run of the calculator on the offscreen
+// platform, the widgets by their controls' names, and a settings store of their own.
+#include <QApplication>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+
+#include "controls/app_info.h"
+#include "platform/qt/app_id.h"
+#include "platform/qt/qt_platform.h"
+#include "window/form1.h"
+
+namespace zc::qt_test {
+
+inline QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+inline QSettings Store() { return QSettings(QLatin1String(kSettingsOrganization), QLatin1String(kAppTitle)); }
+
+// The per-user settings go to a temporary folder for the whole test run.
+inline void UseTemporarySettings(const QTemporaryDir& dir) {
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+}
+
+// A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
+inline const QPoint kBareBackground(96, 12);
+
+// One run of the calculator: the main window loaded and shown on the offscreen platform.
+class Session {
+public:
+    // positionsKnown false: a platform that, like Wayland, neither tells nor takes window positions.
+    explicit Session(bool positionsKnown = true) {
+        platform.SetWindowPositionsKnown(positionsKnown);
+        form.Load();
+        platform.ShowMain(form);
+        view()->activateWindow();
+        if (!QTest::qWaitForWindowActive(view())) qFatal("the main window never became active");
+    }
+    ~Session() {
+        if (WindowView* main = view()) main->Detach();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
+
+    WindowView* view() const { return platform.ViewOf(form); }
+    // The view of an open dialog, once it is the active window (as a window manager makes it).
+    WindowView* Dialog(const std::string& name) const {
+        Window* dialog = form.OpenDialog(name);
+        WindowView* view = dialog != nullptr ? platform.ViewOf(*dialog) : nullptr;
+        if (view == nullptr) qFatal("the dialog %s is not open", name.c_str());
+        view->activateWindow();
+        if (!QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }))
+            qFatal("the dialog %s never became active", name.c_str());
+        return view;
+    }
+
+    template <class W = QWidget>
+    W* Widget(const char* name, QWidget* in = nullptr) const {
+        W* widget = (in != nullptr ? in : view())->findChild<W*>(QLatin1String(name));
+        if (widget == nullptr) qFatal("no widget %s", name);
+        return widget;
+    }
+
+    QtPlatform platform;
+    Form1 form{platform};
+};
+
+// Shows a page (where names its option) or opens a dialog ("frmAbout", "Form2", "Form3") as a
+// person does; returns the window shown.
+inline WindowView* Show(Session& s, const QString& where) {
+    if (where == QLatin1String("frmAbout")) {
+        QTest::mouseClick(s.Widget("AboutButton"), Qt::LeftButton);
+        return s.Dialog("frmAbout");
+    }
+    if (where == QLatin1String("Form2") || where == QLatin1String("Form3")) {
+        const bool two = where == QLatin1String("Form2");
+        QTest::mouseClick(s.Widget(two ? "Option1" : "Option2"), Qt::LeftButton);
+        QTest::mouseDClick(s.Widget(two ? "PointX(1)" : "LPointX(1)"), Qt::LeftButton);
+        return s.Dialog(where.toStdString());
+    }
+    QTest::mouseClick(s.Widget(where.toLatin1().constData()), Qt::LeftButton);
+    return s.view();
+}
+
+// The model control a widget shows: its object name is the control's full name, "BTtrig(3)".
+inline Control& ModelOf(const Window& window, const QWidget& widget) {
+    const QString name = widget.objectName();
+    const qsizetype open = name.indexOf('(');
+    if (open < 0) return *window.Find(name.toStdString());
+    return *window.Find(name.left(open).toStdString(), name.mid(open + 1).chopped(1).toInt());
+}
+
+// Counts the calls of a model event and passes each on to the handler it had.
+template <class... Args>
+void Count(std::function<void(Args...)>& event, int& calls) {
+    event = [&calls, before = event](Args... args) {
+        ++calls;
+        if (before) before(args...);
+    };
+}
+
+}  // namespace zc::qt_test
