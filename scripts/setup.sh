@@ -1,12 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only when one is missing.
-# Usage: scripts/setup.sh [--gui-tests]   (the flag adds what the real-window checks use)
+# Usage: scripts/setup.sh [--gui-tests] [--bench]   (what the real-window checks and the
+# benchmarks of bench/ use besides)
 set -euo pipefail
 
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config)
-if [[ "${1:-}" == "--gui-tests" ]]; then
-  packages+=(xvfb xauth xdotool imagemagick)
-fi
+# clang and its runtimes build the sanitized tree and the fuzz targets.
+packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev)
+for flag in "$@"; do
+  case "$flag" in
+    --gui-tests) packages+=(xvfb xauth xdotool imagemagick) ;;
+    --bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+    *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

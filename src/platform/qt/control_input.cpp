@@ -91,6 +91,11 @@ void ControlInput::Attach(QWidget& widget, Control& control) {
     widget.installEventFilter(this);
 }
 
+void ControlInput::Forget() {
+    controls_.clear();
+    clickFocused_ = nullptr;
+}
+
 bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
     const auto found = controls_.find(watched);
     if (found == controls_.end()) return false;

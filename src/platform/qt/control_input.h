@@ -23,6 +23,9 @@ public:
     explicit ControlInput(WindowView& view);
 
     void Attach(QWidget& widget, Control& control);
+    // The window has unloaded: its controls may be gone before the widgets are deleted, so no
+    // later event may reach them.
+    void Forget();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

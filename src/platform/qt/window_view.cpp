@@ -125,6 +125,7 @@ void WindowView::Detach() {
     if (window_ == nullptr) return;
     window_->SetObserver(nullptr);
     window_ = nullptr;
+    input_->Forget();
     for (auto& [container, layer] : layers_) layer->Clear();
     hide();
     deleteLater();

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# Start-up time and peak memory of the calculator's desktop window, side by side with a bare Qt 6
+# Widgets window of the same size and widget count, each over RUNS runs (default 30) taking turns,
+# on an X server of its own (Xvfb); then the core's costs per action (Google Benchmark).
+# "Window shown" is the moment the first paint of the program's top-level window has gone to the
+# X server; bench/exit_after_show.cpp, preloaded into both programs, ends each one right there.
+# Usage: bench/startup.sh [RUNS]     builds into build-bench (or $ZC_BENCH_BUILD)
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${ZC_BENCH_BUILD:-$root/build-bench}
+runs=${1:-30}
+
+bash "$root/scripts/setup.sh" --bench
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BENCH=ON -DZC_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zintra-calculator zc_startup_bare zc_exit_after_show \
+  zc_bench_launch zc_core_bench >/dev/null
+
+# An X server of its own, so that no desktop, compositor or other window takes part.
+display=${ZC_BENCH_DISPLAY:-97}
+Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+config=$(mktemp -d)  # mode 0700, as a runtime directory must be
+trap 'kill $xvfb; rm -rf "$config"' EXIT
+for _ in $(seq 50); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
+export DISPLAY=":$display" QT_QPA_PLATFORM=xcb
+# The settings store of a new user: nothing stored before, nothing kept after.
+export XDG_CONFIG_HOME=$config XDG_RUNTIME_DIR=$config
+
+preload=$build/bench/libzc_exit_after_show.so
+calculator=$build/src/platform/qt/zintra-calculator
+# "size 423x313 widgets QLabel=40 QLineEdit=60 ...": what the bare window is built like.
+shape=$(ZC_BENCH_WIDGETS=1 LD_PRELOAD=$preload "$calculator" 2>&1 >/dev/null | grep '^size ')
+read -r _ size _ widgets <<<"$shape"
+echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(date -u +%F)"
+echo "calculator window: $size pixels, widgets $widgets"
+"$build/bench/zc_bench_launch" "$runs" "$preload" "bare=$build/bench/zc_startup_bare $size $widgets" \
+  "calculator=$calculator"
+echo
+"$build/bench/zc_core_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
