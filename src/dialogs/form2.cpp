@@ -29,16 +29,7 @@ Form2::Form2(Form1Model& form1)
       ClearButton(AddEntryButton(*this, "ClearButton", "C&lear", 1, 2925)),
       CancelButton(AddEntryButton(*this, "CancelButton", "C&ancel", 2, 2925)),
       form1_(form1) {
-    AddBlankLineNote(*this, 2925);
-    SetCaption(kCaption);
-    SetWidth(6000);
-    SetHeight(3915);
-    // Enter is OK; no button answers Escape.
-    SetDefaultButton(&OKButton);
-    LoadEvent = [this] { Form_Load(); };
-    OKButton.Click = [this] { OKButton_Click(); };
-    ClearButton.Click = [this] { ClearButton_Click(); };
-    CancelButton.Click = [this] { CancelButton_Click(); };
+    SetUpEntryDialog(*this, 3915, 2925);
     Option2.Click = [this] { Option2_Click(); };
     Option3.Click = [this] { Option3_Click(); };
     Option6.Click = [this] { Option6_Click(); };

@@ -22,16 +22,7 @@ Form3::Form3(Form1Model& form1)
       ClearButton(AddEntryButton(*this, "ClearButton", "C&lear", 1, 1380)),
       CancelButton(AddEntryButton(*this, "CancelButton", "C&ancel", 2, 1380)),
       form1_(form1) {
-    AddBlankLineNote(*this, 1380);
-    SetCaption(kCaption);
-    SetWidth(6000);
-    SetHeight(2340);
-    // Enter is OK; no button answers Escape.
-    SetDefaultButton(&OKButton);
-    LoadEvent = [this] { Form_Load(); };
-    OKButton.Click = [this] { OKButton_Click(); };
-    ClearButton.Click = [this] { ClearButton_Click(); };
-    CancelButton.Click = [this] { CancelButton_Click(); };
+    SetUpEntryDialog(*this, 2340, 1380);
 }
 
 void Form3::Form_Load() { CentreOver(*this, form1_); }

@@ -30,6 +30,21 @@ CommandButton& AddEntryButton(Window& w, const std::string& name, const std::str
 // The note left of the buttons that a blank list transfers nothing.
 Label& AddBlankLineNote(Window& w, float top);
 
+// What both entry dialogs set up alike: caption, size, the note beside the buttons, Enter as OK
+// and no button for Escape, and the Load and button handlers wired to the dialog's own.
+template <class Dialog>
+void SetUpEntryDialog(Dialog& d, float height, float buttonsTop) {
+    AddBlankLineNote(d, buttonsTop);
+    d.SetCaption(kCaption);
+    d.SetWidth(6000);
+    d.SetHeight(height);
+    d.SetDefaultButton(&d.OKButton);
+    d.LoadEvent = [&d] { d.Form_Load(); };
+    d.OKButton.Click = [&d] { d.OKButton_Click(); };
+    d.ClearButton.Click = [&d] { d.ClearButton_Click(); };
+    d.CancelButton.Click = [&d] { d.CancelButton_Click(); };
+}
+
 // The next three numbers of the list into the row's X, Y and Z fields, each only while the list
 // still holds a number; the text is the locale's number text.
 void ReadPoint(std::string& remaining, const ControlArray<TextBox>& x, const ControlArray<TextBox>& y,
