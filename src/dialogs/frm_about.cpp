@@ -1,10 +1,8 @@
 #include "dialogs/frm_about.h"
 
-#include <algorithm>
-
 #include "dialogs/centring.h"
-#include "numeric/number_failure.h"
 #include "window/layout.h"
+#include "window/rounding_digits.h"
 
 namespace zc {
 
@@ -77,28 +75,12 @@ void frmAbout::Form_Load() {
     lblTitle.SetCaption(p.AppTitle());
     CentreOver(*this, form1_);
     RoundTo.SetText(form1_.RoundTo.Text());
-    ShowDigitCount();
+    SetBarFromDigits(form1_.num, RoundTo, VScroll1);
     DecimalSymbol.SetText(form1_.DecimalSymbol.Text());
     DigitGroupingSymbol.SetText(form1_.DigitGroupingSymbol.Text());
 }
 
-// The bar goes to 5 - the count, rounded as the main window does at start-up; its Change runs
-// only when that moves it. A count beyond 0 to 5 moves the bar to its nearest end, and a text
-// that is no number leaves the bar where it is; either way the field then shows the count the
-// bar stands for, and the program goes on.
-void frmAbout::ShowDigitCount() {
-    double position = 0;
-    try {
-        position = (Real(5) - Real(form1_.num.TextToDouble(RoundTo.Text()))).value();
-    } catch (const NumberFailure&) {
-        VScroll1_Change();
-        return;
-    }
-    position = std::clamp(position, static_cast<double>(VScroll1.Min()), static_cast<double>(VScroll1.Max()));
-    VScroll1.SetValue(DoubleToInteger(position));
-}
-
-void frmAbout::VScroll1_Change() { RoundTo.SetText(IntegerToText(static_cast<std::int16_t>(5 - VScroll1.Value()))); }
+void frmAbout::VScroll1_Change() { ShowBarDigits(RoundTo, VScroll1); }
 
 // The main window's own rounding bar stays where it was, and nothing is recalculated.
 void frmAbout::cmdOK_Click() {

@@ -34,7 +34,6 @@ public:
     void cmdSysInfo_Click();
 
 private:
-    void ShowDigitCount();
     void StartSysInfo();
 
     Form1Model& form1_;

@@ -12,6 +12,7 @@
 #include "window/example_data.h"
 #include "window/feature_transfer.h"
 #include "window/field_editing.h"
+#include "window/rounding_digits.h"
 #include "window/window_settings.h"
 
 namespace zc {
@@ -28,7 +29,7 @@ void Form1::Form_Load() {
     SetWidth(6350);
     SetHeight(4700);
     LoadSettings(*this);
-    VScroll1.SetValue(DoubleToInteger((Real(5) - Real(num.TextToDouble(RoundTo.Text()))).value()));
+    SetBarFromDigits(num, RoundTo, VScroll1);
     KeepOnScreen(*this);
     ShowZoomExponent(*this);
     for (Frame* page : {&Frame0, &Frame1, &Frame2, &Frame3}) {
@@ -85,7 +86,7 @@ void Form1::ShowForm3() { ShowDialog<Form3>(); }
 
 void Form1::ExitButton_Click() { Unload(); }
 
-void Form1::VScroll1_Change() { RoundTo.SetText(IntegerToText(static_cast<std::int16_t>(5 - VScroll1.Value()))); }
+void Form1::VScroll1_Change() { ShowBarDigits(RoundTo, VScroll1); }
 
 void Form1::WireFieldArray(ControlArray<TextBox>& fields, bool trims) {
     for (const auto& [index, field] : fields.members()) {
