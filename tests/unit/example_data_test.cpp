@@ -104,15 +104,24 @@ OptionButton& PageOption(Form1& f, int option) {
     return *options[option];
 }
 
-// Edits one field of every page, so a page that is filled or cleared shows it.
-void EditEveryPage(Form1& f) {
-    f.BTtrig(0).SetText("9");
-    f.PointY(2).SetText("9");
-    f.LPointZ(4).SetText("9");
-    f.LduMmInch(4).SetText("9");
+// One edited field per page, in page order, so a page that is filled or cleared shows it.
+const std::vector<FieldText> kEdits = {{"BTtrig", 0, "9"}, {"PointY", 2, "9"}, {"LPointZ", 4, "9"}, {"LduMmInch", 4, "9"}};
+
+// Shows the page, edits every page and puts a message up.
+void EditEveryPageFrom(Form1& f, int option) {
+    PersonClick(PageOption(f, option));
+    for (const FieldText& e : kEdits) static_cast<TextBox*>(f.Find(e.name, e.index))->SetText(e.text);
+    f.LabelMessage.SetCaption("kept");
 }
 
-const std::vector<FieldText> kEdits = {{"BTtrig", 0, "9"}, {"PointY", 2, "9"}, {"LPointZ", 4, "9"}, {"LduMmInch", 4, "9"}};
+// The pages other than the shown one, and the message, are as EditEveryPageFrom left them.
+void ExpectOnlyThePageChanged(Form1& f, int option) {
+    for (std::size_t k = 0; k < kEdits.size(); ++k)
+        if (static_cast<int>(k) != option) {
+            EXPECT_EQ(TextOf(f, kEdits[k]), "9") << "other pages keep their edits";
+        }
+    EXPECT_EQ(f.LabelMessage.Caption(), "kept");
+}
 
 class PageTable : public ::testing::TestWithParam<PageCase> {};
 
@@ -120,32 +129,20 @@ TEST_P(PageTable, DoubleClickReloadsOnlyTheVisiblePage) {
     const PageCase& c = GetParam();
     Form1Session s;
     Form1& f = s.Start();
-    PersonClick(PageOption(f, c.option));
-    EditEveryPage(f);
-    f.LabelMessage.SetCaption("kept");
+    EditEveryPageFrom(f, c.option);
     PersonDblClick(f.LabelMessage);
     ExpectTexts(f, *c.example, "reloaded page");
-    for (std::size_t k = 0; k < kEdits.size(); ++k)
-        if (static_cast<int>(k) != c.option) {
-            EXPECT_EQ(TextOf(f, kEdits[k]), "9") << "other pages keep their edits";
-        }
-    EXPECT_EQ(f.LabelMessage.Caption(), "kept");
+    ExpectOnlyThePageChanged(f, c.option);
 }
 
 TEST_P(PageTable, ClearZeroesOnlyTheVisiblePage) {
     const PageCase& c = GetParam();
     Form1Session s;
     Form1& f = s.Start();
-    PersonClick(PageOption(f, c.option));
-    EditEveryPage(f);
-    f.LabelMessage.SetCaption("kept");
+    EditEveryPageFrom(f, c.option);
     PersonClick(f.ClearButton);
     ExpectTexts(f, c.cleared, "cleared page");
-    for (std::size_t k = 0; k < kEdits.size(); ++k)
-        if (static_cast<int>(k) != c.option) {
-            EXPECT_EQ(TextOf(f, kEdits[k]), "9") << "other pages keep their edits";
-        }
-    EXPECT_EQ(f.LabelMessage.Caption(), "kept");
+    ExpectOnlyThePageChanged(f, c.option);
 }
 
 std::vector<FieldText> Zeros(const std::vector<FieldText>& fields) {
