@@ -3,27 +3,20 @@
 #include "controls/platform.h"
 #include "controls/text_box.h"
 #include "numeric/number_text.h"
+#include "numeric/spaces.h"
 
 namespace zc {
 
-namespace {
-std::string TrimSpaces(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) return {};
-    return std::string(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
-}  // namespace
-
 double GetNumber(std::string& DataIn) {
     // The trailing space makes sure a first number always ends at a space.
-    const std::string s = TrimSpaces(DataIn) + ' ';
+    const std::string s = std::string(TrimSpaces(DataIn)) + ' ';
     const std::size_t p = s.find(' ');
     const double number = LeadingNumber(std::string_view(s).substr(0, p + 1));
-    DataIn = TrimSpaces(std::string_view(s).substr(p + 1));
+    DataIn = std::string(TrimSpaces(std::string_view(s).substr(p + 1)));
     return number;
 }
 
-bool IsBlank(const std::string& DataIn) { return DataIn.find_first_not_of(' ') == std::string::npos; }
+bool IsBlank(const std::string& DataIn) { return TrimSpaces(DataIn).empty(); }
 
 void PasteList(TextBox& list, Platform& platform) {
     // The two spaces keep the last number already there apart from the first pasted one.

@@ -12,6 +12,7 @@
 
 #include "numeric/number_failure.h"
 #include "numeric/real.h"
+#include "numeric/spaces.h"
 
 namespace zc {
 namespace {
@@ -176,9 +177,9 @@ std::string ShownInLocale(double value, int digits, const NumberLocale& locale) 
 NumberText::NumberText(NumberLocale locale) : locale_(std::move(locale)) {}
 
 double NumberText::TextToDouble(std::string_view text) const {
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string_view::npos) throw NumberFailure();
-    Scanner in(text.substr(first, text.find_last_not_of(' ') + 1 - first), "");
+    const std::string_view trimmed = TrimSpaces(text);
+    if (trimmed.empty()) throw NumberFailure();
+    Scanner in(trimmed, "");
     const DecimalParts parts = ScanNumber(in, locale_.decimal);
     if (!parts.HasDigits() || !in.AtEnd()) throw NumberFailure();
     if (const auto value = NearestDouble(parts)) return *value;

@@ -4,6 +4,7 @@
 
 #include "controls/utf8.h"
 #include "numeric/number_failure.h"
+#include "numeric/spaces.h"
 
 namespace zc {
 
@@ -83,15 +84,7 @@ void Field_KeyPress(Form1Model& f, TextBox& field, int& KeyAscii) {
     }
 }
 
-void Field_lostFocus(TextBox& field) {
-    const std::string& text = field.Text();
-    const std::size_t first = text.find_first_not_of(' ');
-    if (first == std::string::npos) {
-        field.SetText("");
-        return;
-    }
-    field.SetText(text.substr(first, text.find_last_not_of(' ') - first + 1));
-}
+void Field_lostFocus(TextBox& field) { field.SetText(std::string(TrimSpaces(field.Text()))); }
 
 void CopyField(Form1Model& f, TextBox& field, bool selectFirst) {
     if (selectFirst) Field_GotFocus(field);
