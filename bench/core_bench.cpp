@@ -2,7 +2,7 @@
 // Calculate on each page (its worked example), and the whole start-up of the window model.
 #include <benchmark/benchmark.h>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "controls/user_input.h"
 #include "window/form1.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 // The "Basic Trig." section: a right triangle from two known values, and the option rules that
 // keep the two quantity choices compatible.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

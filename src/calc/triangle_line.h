@@ -1,7 +1,7 @@
 #pragma once
 // The "Triangle Line Intersection" section: where the line through points 4 and 5 meets the
 // plane of the triangle 1-2-3.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The triangle-line schematic in Picture1, its turn (Yrot) and its zoom (VScroll2, Scaler).
 #include "numeric/real.h"
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

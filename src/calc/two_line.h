@@ -1,6 +1,6 @@
 #pragma once
 // The "2 Line Intersection" section: two lines crossed in the plane the check boxes choose.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

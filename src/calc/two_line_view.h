@@ -1,7 +1,7 @@
 #pragma once
 // The two-line schematic in Picture2: both lines and the crossing, fitted to the picture.
 #include "numeric/real.h"
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

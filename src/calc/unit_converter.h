@@ -1,6 +1,6 @@
 #pragma once
 // The "LDU MM Inch" page: each row converts as its input changes.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

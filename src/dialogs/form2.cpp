@@ -3,7 +3,7 @@
 #include "dialogs/centring.h"
 #include "dialogs/point_entry.h"
 #include "dialogs/point_list.h"
-#include "window/layout.h"
+#include "controls/layout.h"
 
 namespace zc {
 

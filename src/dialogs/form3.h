@@ -1,7 +1,7 @@
 #pragma once
 // "Multiple Point Entry" for the two-line page: the four points from one list.
 #include "controls/window.h"
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

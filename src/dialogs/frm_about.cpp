@@ -1,8 +1,8 @@
 #include "dialogs/frm_about.h"
 
 #include "dialogs/centring.h"
-#include "window/layout.h"
-#include "window/rounding_digits.h"
+#include "controls/layout.h"
+#include "form1_model/rounding_digits.h"
 
 namespace zc {
 

@@ -2,7 +2,7 @@
 // The About dialog: title, version, and the three settings it edits for the main window; it also
 // starts the system's own information tool.
 #include "controls/window.h"
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

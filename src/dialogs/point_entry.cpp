@@ -1,7 +1,7 @@
 #include "dialogs/point_entry.h"
 
 #include "dialogs/point_list.h"
-#include "window/layout.h"
+#include "controls/layout.h"
 
 namespace zc::point_entry {
 

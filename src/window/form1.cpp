@@ -9,11 +9,11 @@
 #include "dialogs/form3.h"
 #include "dialogs/frm_about.h"
 #include "numeric/math_helpers.h"
-#include "window/example_data.h"
-#include "window/feature_transfer.h"
-#include "window/field_editing.h"
-#include "window/rounding_digits.h"
-#include "window/window_settings.h"
+#include "form1_model/example_data.h"
+#include "form1_model/feature_transfer.h"
+#include "form1_model/field_editing.h"
+#include "form1_model/rounding_digits.h"
+#include "form1_model/window_settings.h"
 
 namespace zc {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "controls/user_input.h"
 #include "controls/utf8.h"
 #include "finding.h"

@@ -7,11 +7,11 @@
 #include <cstdint>
 #include <string>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "controls/utf8.h"
 #include "finding.h"
 #include "numeric/number_failure.h"
-#include "window/field_editing.h"
+#include "form1_model/field_editing.h"
 #include "window/form1.h"
 
 namespace {

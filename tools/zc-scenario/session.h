@@ -3,7 +3,7 @@
 // beeps) that lives as long as the file, and the Form1 built afresh at every start.
 #include <memory>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace zc::scenario {

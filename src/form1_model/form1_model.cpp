@@ -1,7 +1,7 @@
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 #include "numeric/math_helpers.h"
-#include "window/layout.h"
+#include "controls/layout.h"
 
 namespace zc {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The five values kept from one run to the next, and keeping the window on the screen.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

@@ -1,4 +1,4 @@
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 
 namespace zc {
 

@@ -5,9 +5,9 @@
 #include <ostream>
 
 #include "calc/triangle_line_view.h"
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "numeric/math_helpers.h"
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 namespace {

@@ -1,4 +1,4 @@
-#include "window/feature_transfer.h"
+#include "form1_model/feature_transfer.h"
 
 namespace zc {
 

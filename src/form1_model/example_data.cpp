@@ -1,4 +1,4 @@
-#include "window/example_data.h"
+#include "form1_model/example_data.h"
 
 namespace zc {
 

@@ -2,7 +2,7 @@
 // plain integers; and its title, the application title.
 #include <gtest/gtest.h>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace zc {

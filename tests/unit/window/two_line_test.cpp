@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "calc/two_line.h"
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "controls/user_input.h"
 #include "window/form1.h"
 

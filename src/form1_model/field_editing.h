@@ -3,7 +3,7 @@
 // the key filter with the sign key, trimming on leaving, and the copies through CopyText.
 #include <string>
 
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

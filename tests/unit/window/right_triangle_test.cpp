@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace zc {

@@ -1,4 +1,4 @@
-#include "window/field_editing.h"
+#include "form1_model/field_editing.h"
 
 #include <algorithm>
 

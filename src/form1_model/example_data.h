@@ -1,6 +1,6 @@
 #pragma once
 // The worked examples (double-click on the message line; every page at start-up) and Clear.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace zc {

@@ -1,4 +1,4 @@
-#include "window/window_settings.h"
+#include "form1_model/window_settings.h"
 
 #include <cmath>
 

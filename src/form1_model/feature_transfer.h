@@ -1,6 +1,6 @@
 #pragma once
 // Carrying the two-line crossing into points 4 and 5 of the triangle-line page.
-#include "window/form1_model.h"
+#include "form1_model/form1_model.h"
 
 namespace zc {
 

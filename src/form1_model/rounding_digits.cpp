@@ -1,4 +1,4 @@
-#include "window/rounding_digits.h"
+#include "form1_model/rounding_digits.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "window/layout.h"
+#include "controls/layout.h"
 
 namespace zc::layout {
 

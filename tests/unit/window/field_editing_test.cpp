@@ -7,7 +7,7 @@
 
 #include "controls/user_input.h"
 #include "form1_session.h"
-#include "window/field_editing.h"
+#include "form1_model/field_editing.h"
 
 namespace zc {
 namespace {

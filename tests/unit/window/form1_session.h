@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "controls/memory_platform.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace zc::testing_support {
