@@ -9,8 +9,9 @@
 
 namespace zc::test {
 
-// Letters and digits kept, every other run of characters one "_", at most 80 characters (the
-// whole ctest name then stays within 100).
+// Letters and digits kept, every other run of characters one "_", at most 80 characters. The
+// whole ctest name, suite and test included, must stay within 100: tests/check_test_names.cmake
+// holds every registered name to that.
 inline std::string CaseName(std::string_view text) {
     constexpr std::size_t kMost = 80;
     std::string name;

@@ -9,15 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
+
 namespace zc {
 namespace {
 
 struct ListCase {
-    const char* what;
+    const char* why;
     std::string list;
     // Every number read while the list is not empty, in order.
     std::vector<double> numbers;
-    friend std::ostream& operator<<(std::ostream& out, const ListCase& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const ListCase& c) { return out << c.why; }
 };
 
 const ListCase kLists[] = {
@@ -25,17 +27,17 @@ const ListCase kLists[] = {
     {"spaces anywhere, a leading point", "   -1.5    2   .5  ", {-1.5, 2, 0.5}},
     {"a comma ends each number", "1,5 2,5 3,5", {1, 2, 3}},
     {"semicolons separate nothing", "1;2;3", {1}},
-    {"an unreadable number counts as 0", "x 7", {0, 7}},
+    {"an unreadable number reads 0", "x 7", {0, 7}},
     {"a lone sign", "-", {0}},
     {"a lone point", ".", {0}},
     {"a plus sign", "+4 -0", {4, 0}},
     {"exponents", "2.5e1 1E-1 3e+2", {25, 0.1, 300}},
     {"tabs run the digits together", "1\t2\t3", {123}},
-    {"a line break runs them together too", "1\n2 3", {12, 3}},
+    {"a line break joins them too", "1\n2 3", {12, 3}},
     {"a pasted list after two spaces", "1 2 3  4 5 6", {1, 2, 3, 4, 5, 6}},
-    {"a number ends where its shape ends", "1.2.3 4-5 6e 7e-", {1.2, 4, 6, 7}},
-    {"beyond the double range, the largest double", "1e999 -1e999", {DBL_MAX, -DBL_MAX}},
-    {"an empty clipboard pasted after a list", "10 11 12  ", {10, 11, 12}},
+    {"a number ends with its shape", "1.2.3 4-5 6e 7e-", {1.2, 4, 6, 7}},
+    {"too large: the largest double", "1e999 -1e999", {DBL_MAX, -DBL_MAX}},
+    {"an empty paste after a list", "10 11 12  ", {10, 11, 12}},
     {"a list of spaces reads one 0", "   ", {0}},
     {"an empty list reads nothing", "", {}},
 };
@@ -55,7 +57,7 @@ TEST_P(GetNumberTable, ReadsEachNumberAndLeavesTheTrimmedRest) {
     EXPECT_EQ(read, GetParam().numbers);
 }
 
-INSTANTIATE_TEST_SUITE_P(Lists, GetNumberTable, testing::ValuesIn(kLists));
+INSTANTIATE_TEST_SUITE_P(Lists, GetNumberTable, testing::ValuesIn(kLists), test::ByWhy());
 
 TEST(GetNumber, ReadingPastTheEndKeepsGivingZero) {
     for (std::string list : {"", " ", "     "}) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "numeric/number_failure.h"
 #include "numeric/number_text.h"
 
@@ -30,6 +31,7 @@ struct RoundCase {
     std::int16_t digits;
     double expected;
     const char* shown;
+    const char* why;
     friend std::ostream& operator<<(std::ostream& out, const RoundCase& c) {
         return out << "Round(" << c.in << ", " << c.digits << ") -> " << c.shown;
     }
@@ -47,19 +49,27 @@ TEST_P(RoundTable, RoundsHalvesUpward) {
 INSTANTIATE_TEST_SUITE_P(
     Table, RoundTable,
     testing::Values(
-        RoundCase{2.5, 0, 3.0, "3"}, RoundCase{-2.5, 0, -2.0, "-2"},
-        RoundCase{0.5, 0, 1.0, "1"}, RoundCase{1.5, 0, 2.0, "2"},
-        RoundCase{-0.125, 2, -0.12, "-0.12"}, RoundCase{0.125, 2, 0.13, "0.13"},
+        RoundCase{2.5, 0, 3.0, "3", "2.5 up to 3"},
+        RoundCase{-2.5, 0, -2.0, "-2", "minus 2.5 up to minus 2"},
+        RoundCase{0.5, 0, 1.0, "1", "0.5 up to 1"}, RoundCase{1.5, 0, 2.0, "2", "1.5 up to 2"},
+        RoundCase{-0.125, 2, -0.12, "-0.12", "minus 0.125 up to minus 0.12"},
+        RoundCase{0.125, 2, 0.13, "0.13", "0.125 up to 0.13"},
         // The doubles nearest to these inputs lie just below the half.
-        RoundCase{1.2345, 3, 1.234, "1.234"}, RoundCase{1.005, 2, 1.0, "1"},
-        RoundCase{-0.0006, 3, -0.001, "-0.001"}, RoundCase{-0.0004, 3, 0.0, "0"},
-        RoundCase{59.99999999999999, 3, 60.0, "60"},
-        RoundCase{1.7320508, 3, 1.732, "1.732"}, RoundCase{2.0000000000000004, 3, 2.0, "2"},
-        RoundCase{0.00004, 5, 0.00004, "4E-05"},
+        RoundCase{1.2345, 3, 1.234, "1.234", "1.2345 just below the half"},
+        RoundCase{1.005, 2, 1.0, "1", "1.005 just below the half"},
+        RoundCase{-0.0006, 3, -0.001, "-0.001", "minus 0.0006 to minus 0.001"},
+        RoundCase{-0.0004, 3, 0.0, "0", "minus 0.0004 to 0"},
+        RoundCase{59.99999999999999, 3, 60.0, "60", "noise below 60"},
+        RoundCase{1.7320508, 3, 1.732, "1.732", "the root of 3"},
+        RoundCase{2.0000000000000004, 3, 2.0, "2", "noise above 2"},
+        RoundCase{0.00004, 5, 0.00004, "4E-05", "five digits keep 0.00004"},
         // Negative digit counts round to tens, hundreds and so on.
-        RoundCase{1250.0, -2, 1300.0, "1300"}, RoundCase{1249.0, -2, 1200.0, "1200"},
+        RoundCase{1250.0, -2, 1300.0, "1300", "1250 to hundreds"},
+        RoundCase{1249.0, -2, 1200.0, "1200", "1249 to hundreds"},
         // Large values pass when ten to the digits times the value fits.
-        RoundCase{1e300, 0, 1e300, "1E+300"}, RoundCase{1.0, 308, 1.0, "1"}));
+        RoundCase{1e300, 0, 1e300, "1E+300", "1E300 to whole numbers"},
+        RoundCase{1.0, 308, 1.0, "1", "1 to 308 digits"}),
+    test::ByWhy());
 
 TEST(Round, FailsWhenAStepOverflows) {
     const std::vector<std::pair<double, std::int16_t>> rows = {
@@ -109,13 +119,11 @@ TEST(Round, ResultsShowAtMostTheirDecimals) {
 // ---- ArcSin and ArcCos ----
 
 struct AngleCase {
-    const char* name;
+    const char* why;
     Real (*function)(Real);
     double x;
     double expected;
-    friend std::ostream& operator<<(std::ostream& out, const AngleCase& c) {
-        return out << c.name << "(" << c.x << ")";
-    }
+    friend std::ostream& operator<<(std::ostream& out, const AngleCase& c) { return out << c.why; }
 };
 
 class ArcTable : public testing::TestWithParam<AngleCase> {};
@@ -127,14 +135,15 @@ TEST_P(ArcTable, GivesTheAngleToTheLastDigit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ArcTable,
-    testing::Values(AngleCase{"ArcSin", ArcSin, 0.5, kPi / 6.0},
-                    AngleCase{"ArcSin", ArcSin, -0.5, -kPi / 6.0},
-                    AngleCase{"ArcSin", ArcSin, 0.0, 0.0},
-                    AngleCase{"ArcSin", ArcSin, std::sqrt(0.5), kPi / 4.0},
-                    AngleCase{"ArcCos", ArcCos, 0.5, kPi / 3.0},
-                    AngleCase{"ArcCos", ArcCos, -0.5, 2.0 * kPi / 3.0},
-                    AngleCase{"ArcCos", ArcCos, 0.0, std::atan(1.0) * 2.0},
-                    AngleCase{"ArcCos", ArcCos, 1.0, 0.0}));
+    testing::Values(AngleCase{"ArcSin of 0.5", ArcSin, 0.5, kPi / 6.0},
+                    AngleCase{"ArcSin of minus 0.5", ArcSin, -0.5, -kPi / 6.0},
+                    AngleCase{"ArcSin of 0", ArcSin, 0.0, 0.0},
+                    AngleCase{"ArcSin of the root of one half", ArcSin, std::sqrt(0.5), kPi / 4.0},
+                    AngleCase{"ArcCos of 0.5", ArcCos, 0.5, kPi / 3.0},
+                    AngleCase{"ArcCos of minus 0.5", ArcCos, -0.5, 2.0 * kPi / 3.0},
+                    AngleCase{"ArcCos of 0", ArcCos, 0.0, std::atan(1.0) * 2.0},
+                    AngleCase{"ArcCos of 1", ArcCos, 1.0, 0.0}),
+    test::ByWhy());
 
 TEST(ArcSinArcCos, AreExactWhereTheyMustBe) {
     EXPECT_EQ(ArcSin(0.0).value(), 0.0);
@@ -174,6 +183,7 @@ struct FiveCase {
     double v[5];
     double largest;
     double smallest;
+    const char* why;
 };
 
 class FiveTable : public testing::TestWithParam<FiveCase> {};
@@ -185,11 +195,12 @@ TEST_P(FiveTable, PicksTheLargestAndSmallest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, FiveTable,
-                         testing::Values(FiveCase{{3, 7, 7, -1, 2}, 7, -1},
-                                         FiveCase{{9, 1, 2, 3, 4}, 9, 1},
-                                         FiveCase{{1, 2, 3, 4, 9}, 9, 1},
-                                         FiveCase{{0, 0, 0, 0, 0}, 0, 0},
-                                         FiveCase{{-5, -4, -3, -2, -6}, -2, -6}));
+                         testing::Values(FiveCase{{3, 7, 7, -1, 2}, 7, -1, "a repeated largest"},
+                                         FiveCase{{9, 1, 2, 3, 4}, 9, 1, "the largest first"},
+                                         FiveCase{{1, 2, 3, 4, 9}, 9, 1, "the largest last"},
+                                         FiveCase{{0, 0, 0, 0, 0}, 0, 0, "all equal"},
+                                         FiveCase{{-5, -4, -3, -2, -6}, -2, -6, "all negative"}),
+                         test::ByWhy());
 
 // Of equal values the earlier one stays: visible with the two zeros.
 TEST(Max5Min5, KeepTheEarlierOfEqualValues) {

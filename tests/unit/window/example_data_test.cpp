@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "controls/user_input.h"
 #include "form1_session.h"
 
@@ -164,7 +165,7 @@ const std::vector<PageCase> kPages = {
     {"converter", 3, &kConverterExample, Zeros(kConverterExample)},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pages, PageTable, ::testing::ValuesIn(kPages));
+INSTANTIATE_TEST_SUITE_P(Pages, PageTable, ::testing::ValuesIn(kPages), test::ByWhy());
 
 TEST(Clear, TurnsTheTransferOffAndLeavesThePlane) {
     Form1Session s;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "controls/user_input.h"
 #include "form1_session.h"
 
@@ -70,7 +71,7 @@ const std::vector<GroupCase> kGroupCases = {
     {"on again after off", {2, -2, 4}, ".*-.|.-*."},
 };
 
-INSTANTIATE_TEST_SUITE_P(Clicks, GroupTable, ::testing::ValuesIn(kGroupCases));
+INSTANTIATE_TEST_SUITE_P(Clicks, GroupTable, ::testing::ValuesIn(kGroupCases), test::ByWhy());
 
 struct CopyCase {
     const char* why;
@@ -105,7 +106,7 @@ const std::vector<CopyCase> kCopyCases = {
     {"turned off again: nothing copied", {0, -1}, "1", "2", {"92.679", "45", "76.467", "92.679", "50", "76.467"}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Copies, CopyTable, ::testing::ValuesIn(kCopyCases));
+INSTANTIATE_TEST_SUITE_P(Copies, CopyTable, ::testing::ValuesIn(kCopyCases), test::ByWhy());
 
 TEST(Copy, RunsOnEverySwitchAndOverwritesEdits) {
     Form1Session s;

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "controls/user_input.h"
 #include "form1_session.h"
 #include "form1_model/field_editing.h"
@@ -59,31 +60,31 @@ const std::vector<FilterCase> kFilterCases = {
     {"the decimal symbol passes once", ".", ",", ".", "12", ".", 13},
     {"a second decimal symbol is refused", ".", ",", ".", "12.5", "", 13},
     {"so is the grouping key then", ".", ",", ",", "12.5", "", 13},
-    {"swapped symbols: '.' types ','", ",", ".", ".", "3", ",", 13},
-    {"swapped symbols: ',' refused after ','", ",", ".", ",", "3,5", "", 13},
-    {"swapped symbols: '.' refused after ','", ",", ".", ".", "3,5", "", 13},
-    {"empty grouping: the decimal symbol moves to 12 and stands for itself", ".", "", ".", "1", ".", 13},
+    {"swapped symbols: the point types the comma", ",", ".", ".", "3", ",", 13},
+    {"swapped symbols: the comma refused after a comma", ",", ".", ",", "3,5", "", 13},
+    {"swapped symbols: the point refused after a comma", ",", ".", ".", "3,5", "", 13},
+    {"empty grouping: the decimal symbol at 12 types itself", ".", "", ".", "1", ".", 13},
     {"empty grouping: still once only", ".", "", ".", "1.5", "", 13},
     {"empty decimal: the grouping key types nothing", "", ",", ",", "1", "", 13},
-    {"empty decimal: '.' is no accepted character", "", ",", ".", "1", "", 0},
+    {"empty decimal: the point is no accepted character", "", ",", ".", "1", "", 0},
     {"a space is refused", ".", ",", " ", "1", "", 0},
     {"a letter is refused", ".", ",", "a", "1", "", 0},
     {"plus is refused", ".", ",", "+", "1", "", 0},
     {"an exponent is refused", ".", ",", "e", "1", "", 0},
     {"the comparison is case-sensitive", ".", ",", "E", "1", "", 0},
     {"a tab is refused", ".", ",", "\t", "1", "", 0},
-    {"a grouping space makes the space bar type the decimal symbol", ".", " ", " ", "1", ".", 13},
-    {"two-character grouping: its first character types the decimal symbol", ".", "ab", "a", "1", ".", 13},
-    {"two-character grouping: its second character is checked like a decimal", ".", "ab", "b", "1", "b", 13},
-    {"two-character grouping: ... and refused once in the text", ".", "ab", "b", "1b", "", 13},
-    {"two-character grouping: the decimal symbol sits at 14, unchecked", ".", "ab", ".", "1.5", ".", 14},
-    {"two-character decimal: typed whole by the grouping key", ",,", ".", ".", "1,", ",,", 13},
-    {"two-character decimal: refused where it stands whole", ",,", ".", ".", "1,,5", "", 13},
+    {"a grouping space: the space bar types the decimal symbol", ".", " ", " ", "1", ".", 13},
+    {"2-character grouping: the first types the decimal symbol", ".", "ab", "a", "1", ".", 13},
+    {"2-character grouping: the second is checked like a decimal", ".", "ab", "b", "1", "b", 13},
+    {"2-character grouping: the second refused once in the text", ".", "ab", "b", "1b", "", 13},
+    {"2-character grouping: the decimal symbol at 14, unchecked", ".", "ab", ".", "1.5", ".", 14},
+    {"2-character decimal: typed whole by the grouping key", ",,", ".", ".", "1,", ",,", 13},
+    {"2-character decimal: refused where it stands whole", ",,", ".", ".", "1,,5", "", 13},
     {"positions count characters, not bytes", ".", "\u2019", "\u2019", "1", ".", 13},
     {"a symbol of several bytes as decimal", "\u066B", ",", ",", "1\u066B", "", 13},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, FilterKeyTable, ::testing::ValuesIn(kFilterCases));
+INSTANTIATE_TEST_SUITE_P(Keys, FilterKeyTable, ::testing::ValuesIn(kFilterCases), test::ByWhy());
 
 TEST(FilterKey, BackspacePassesAndLeavesTempInt) {
     Form1Session s;
@@ -127,23 +128,23 @@ TEST_P(TypingTable, FieldText) {
 }
 
 const std::vector<TypingCase> kTypingCases = {
-    {"',' types '.'", ".", ",", "PointX", 1, "12", true, ",", "12."},
-    {"then '.' and ',' are refused", ".", ",", "PointX", 1, "12", true, ",.,", "12."},
-    {"swapped: '.' types ','", ",", ".", "PointY", 2, "3", true, ".", "3,"},
-    {"swapped: ',' refused in 3,5", ",", ".", "PointY", 2, "3,5", true, ",", "3,5"},
+    {"the comma types the point", ".", ",", "PointX", 1, "12", true, ",", "12."},
+    {"then the point and the comma are refused", ".", ",", "PointX", 1, "12", true, ",.,", "12."},
+    {"swapped: the point types the comma", ",", ".", "PointY", 2, "3", true, ".", "3,"},
+    {"swapped: the comma refused in 3,5", ",", ".", "PointY", 2, "3,5", true, ",", "3,5"},
     {"a selected 12.5 still refuses the decimal symbol", ".", ",", "LPointX", 1, "12.5", false, ".", "12.5"},
     {"a selected text is replaced by the first digit", ".", ",", "LPointZ", 3, "12.5", false, "7", "7"},
     {"space, letter, plus and exponent refused", ".", ",", "BTtrig", 0, "1", true, " a+eE", "1"},
     {"backspace always passes", ".", ",", "BTtrig", 1, "12", true, "\b", "1"},
     {"backspace then the decimal symbol again", ".", ",", "PointZ", 5, "1.", true, "\b.5", "1.5"},
-    {"empty grouping: '.' once", ".", "", "LduMmInch", 1, "1", true, "..", "1."},
+    {"empty grouping: the point once", ".", "", "LduMmInch", 1, "1", true, "..", "1."},
     {"empty decimal: no decimal point at all", "", ",", "LduMmInch", 4, "1", true, ".,", "1"},
-    {"grouping space: the space bar types '.'", ".", " ", "PointX", 2, "4", true, " 5", "4.5"},
+    {"grouping space: the space bar types the point", ".", " ", "PointX", 2, "4", true, " 5", "4.5"},
     {"a locked field takes no digit", ".", ",", "PointY", 6, "5", true, "7", "5"},
     {"a full point field takes no more", ".", ",", "PointX", 3, "1234567890", true, "1", "1234567890"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, TypingTable, ::testing::ValuesIn(kTypingCases));
+INSTANTIATE_TEST_SUITE_P(Keys, TypingTable, ::testing::ValuesIn(kTypingCases), test::ByWhy());
 
 // --- The sign key: the value negated, the caret at the end, the "-" itself never inserted.
 struct SignCase {
@@ -185,7 +186,7 @@ const std::vector<SignCase> kSignCases = {
     {"typing goes on after a refused sign", "LPointZ", 1, "", "-5", "5", 1, 0},
 };
 
-INSTANTIATE_TEST_SUITE_P(Keys, SignTable, ::testing::ValuesIn(kSignCases));
+INSTANTIATE_TEST_SUITE_P(Keys, SignTable, ::testing::ValuesIn(kSignCases), test::ByWhy());
 
 TEST(SignKey, InCommaLocale) {
     Form1Session s;
@@ -241,7 +242,7 @@ const std::vector<TrimCase> kTrimCases = {
     {"nor the converter", "LduMmInch", 1, " 1 ", " 1 "},
 };
 
-INSTANTIATE_TEST_SUITE_P(Leaving, TrimTable, ::testing::ValuesIn(kTrimCases));
+INSTANTIATE_TEST_SUITE_P(Leaving, TrimTable, ::testing::ValuesIn(kTrimCases), test::ByWhy());
 
 // --- Double-clicks: a copy reaches the clipboard through CopyText, or a dialog opens.
 struct DblClickCase {
@@ -291,7 +292,7 @@ const std::vector<DblClickCase> kDblClickCases = {
     {"every z", "LPointZ", 2, "1", "Form3"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Fields, DblClickTable, ::testing::ValuesIn(kDblClickCases));
+INSTANTIATE_TEST_SUITE_P(Fields, DblClickTable, ::testing::ValuesIn(kDblClickCases), test::ByWhy());
 
 TEST(Copies, StartUpLeavesTheClipboardAlone) {
     Form1Session s;

@@ -6,9 +6,11 @@
 
 #include <array>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "testing/memory_platform.h"
 #include "window/form1.h"
 
@@ -74,7 +76,14 @@ TEST_P(EveryKnownPair, SolvesTheTriangleAndKeepsTheGivenTextsUnrounded) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, EveryKnownPair, testing::ValuesIn(AllowedChoices()));
+// Each pair named as it prints: "input 1 a, input 2 B".
+std::string ChoiceName(const testing::TestParamInfo<Choice>& info) {
+    std::ostringstream text;
+    text << info.param;
+    return test::CaseName(text.str());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryKnownPair, testing::ValuesIn(AllowedChoices()), ChoiceName);
 
 TEST_F(LoadedForm, ReadsTheRoundingDigitsAfreshForEveryResult) {
     // a = 1, B = 30 writes b, then c, then A; the digits change to 1 as soon as b is shown.

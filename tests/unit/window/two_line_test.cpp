@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "calc/two_line.h"
+#include "case_name.h"
 #include "testing/memory_platform.h"
 #include "controls/user_input.h"
 #include "window/form1.h"
@@ -73,7 +74,7 @@ public:
 // ---- Results and messages ----
 
 struct SolveCase {
-    const char* what;
+    const char* why;
     Points points;
     Plane plane;
     const char* digits;
@@ -82,7 +83,7 @@ struct SolveCase {
     const char* x5;
     const char* y5;
     const char* message;
-    friend std::ostream& operator<<(std::ostream& out, const SolveCase& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const SolveCase& c) { return out << c.why; }
 };
 
 class SolveTable : public testing::TestWithParam<SolveCase> {};
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "0", "0", "Error - parallel lines, X plane"},
         // The product of the slopes overflows: the slopes written before stay, unrounded.
         SolveCase{"overflow", InXY("0", "0", "1", "1E300", "0", "0", "1E300", "1"), Plane::XY, "3",
-                  "1.00000010000001E+300", "1.00000010000001E+300", "0", "0", "Unknown Error"}));
+                  "1.00000010000001E+300", "1.00000010000001E+300", "0", "0", "Unknown Error"}),
+    test::ByWhy());
 
 // ---- The parallel rule ----
 
@@ -150,12 +152,12 @@ INSTANTIATE_TEST_SUITE_P(
 // same lines turned by a hair give their crossing, close to the exact one (the Epsilon offsets
 // move it a little).
 struct ParallelCase {
-    const char* what;
+    const char* why;
     Points points;
     bool parallel;
     double p5;
     double q5;
-    friend std::ostream& operator<<(std::ostream& out, const ParallelCase& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const ParallelCase& c) { return out << c.why; }
 };
 
 class ParallelRule : public testing::TestWithParam<ParallelCase> {};
@@ -214,18 +216,19 @@ INSTANTIATE_TEST_SUITE_P(
         ParallelCase{"negative slope, crossing", InXY("1", "2", "-2", "-7", "10", "10", "11", "13.01"), false, 1910,
                      5729},
         // A line whose two points coincide has no direction: parallel to nothing.
-        ParallelCase{"one line a single point", InXY("3", "4", "3", "4", "0", "0", "1", "5"), false, 0.25, 1.25}));
+        ParallelCase{"one line a single point", InXY("3", "4", "3", "4", "0", "0", "1", "5"), false, 0.25, 1.25}),
+    test::ByWhy());
 
 // ---- The plane boxes ----
 
 CheckBox& Box(Form1Model& f, char axis) { return axis == 'x' ? f.CheckX : axis == 'y' ? f.CheckY : f.CheckZ; }
 
 struct PlaneClick {
-    const char* what;
+    const char* why;
     Plane from;
     char clicked;
     int x, y, z;
-    friend std::ostream& operator<<(std::ostream& out, const PlaneClick& c) { return out << c.what; }
+    friend std::ostream& operator<<(std::ostream& out, const PlaneClick& c) { return out << c.why; }
 };
 
 class PlaneRule : public testing::TestWithParam<PlaneClick> {};
@@ -252,7 +255,8 @@ INSTANTIATE_TEST_SUITE_P(
                     PlaneClick{"y checked from x-z gives y-z", Plane::XZ, 'y', 0, 1, 1},
                     PlaneClick{"z cleared from y-z gives x-y", Plane::YZ, 'z', 1, 1, 0},
                     PlaneClick{"z checked from x-y gives x-z", Plane::XY, 'z', 1, 0, 1},
-                    PlaneClick{"z cleared from x-z gives x-y", Plane::XZ, 'z', 1, 1, 0}));
+                    PlaneClick{"z cleared from x-z gives x-y", Plane::XZ, 'z', 1, 1, 0}),
+    test::ByWhy());
 
 TEST(PlaneRule, ReturnsAtOnceWhileBusy) {
     TwoLinePage page;

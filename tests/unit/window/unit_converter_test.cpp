@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string>
 
+#include "case_name.h"
 #include "testing/memory_platform.h"
 #include "window/form1.h"
 
@@ -14,6 +15,7 @@ namespace zc {
 namespace {
 
 struct RowCase {
+    const char* why;
     int input;
     std::string value;
     std::string errorText;
@@ -65,9 +67,10 @@ TEST_P(ConverterRow, AFailingSecondResultKeepsTheFirst) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ConverterRow,
-                         testing::Values(RowCase{1, "1.5", "Error in Inch", "96", "38.1"},
-                                         RowCase{4, "10", "Error in Ldu", "0.156", "4"},
-                                         RowCase{7, "10", "Error in mm", "25.197", "0.4"}));
+                         testing::Values(RowCase{"the inch row", 1, "1.5", "Error in Inch", "96", "38.1"},
+                                         RowCase{"the Ldu row", 4, "10", "Error in Ldu", "0.156", "4"},
+                                         RowCase{"the mm row", 7, "10", "Error in mm", "25.197", "0.4"}),
+                         test::ByWhy());
 
 TEST(ConverterMembers, OnlyTheThreeInputsStartAConversion) {
     MemoryPlatform platform;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "case_name.h"
 #include "controls/user_input.h"
 #include "form1_session.h"
 
@@ -76,7 +77,7 @@ const std::vector<StartCase> kStartCases = {
      kW, kH, 200, 1000, "3", 2, ",", ","},
 };
 
-INSTANTIATE_TEST_SUITE_P(Stored, StartTable, ::testing::ValuesIn(kStartCases));
+INSTANTIATE_TEST_SUITE_P(Stored, StartTable, ::testing::ValuesIn(kStartCases), test::ByWhy());
 
 TEST(StartUp, CommaLocaleReadsItsOwnPositions) {
     Form1Session s;
