@@ -3,6 +3,7 @@
 #include "calc/calculation_driver.h"
 #include "numeric/math_helpers.h"
 #include "numeric/number_text.h"
+#include "numeric/spaces.h"
 
 namespace zc {
 
@@ -77,6 +78,14 @@ void DrawTriangleLine(Form1Model& f) {
     f.Line11.SetY1(f.Line4.Y1());
     f.Line11.SetX2(ToSingle(Real(f.Line5.X1()) + 150.0));
     f.Line11.SetY2(f.Line5.Y1());
+    DescribeTriangleLine(f);
+}
+
+void DescribeTriangleLine(Form1Model& f) {
+    f.Picture1.SetAccessibleDescription("Triangle 1 2 3 and the line through points 4 and 5, centred on the intersection " +
+                                        f.PointX(0).Text() + ", turned " +
+                                        std::string(TrimSpaces(f.Picture1.ToolTipText())) + ", zoom 2 to the power " +
+                                        f.Scaler.Text());
 }
 
 void Yrot_Change(Form1Model& f) {

@@ -13,8 +13,11 @@ struct Projected {
 // The oblique view at the angle in degrees: x along (cos A, sin A / 2), z along A + 45 degrees,
 // y straight down.
 Projected ProjectPoint(const Form1Model& f, Real angle, Real x, Real y, Real z);
-// The last step of the triangle-line section: the schematic centred on the intersection shown.
+// The last step of the triangle-line section: the schematic centred on the intersection shown,
+// and its description once it is drawn.
 void DrawTriangleLine(Form1Model& f);
+// What Picture1 shows, in words: the intersection it is centred on, its turn and its zoom.
+void DescribeTriangleLine(Form1Model& f);
 void Yrot_Change(Form1Model& f);
 // Scaler shows the zoom exponent VScroll2 stands for.
 void ShowZoomExponent(Form1Model& f);

@@ -89,6 +89,19 @@ void DrawTwoLine(Form1Model& f, const TwoLinePoints& pts) {
     f.Line14.SetX2(f.Line10.X1());
     f.Line14.SetY1(f.Line8.Y1());
     f.Line14.SetY2(ToSingle(Real(f.Line10.Y1()) + kCrossSize / 2.0));
+    DescribeTwoLine(f);
+}
+
+void DescribeTwoLine(Form1Model& f) {
+    std::string plane;
+    for (const CheckBox* axis : {&f.CheckX, &f.CheckY, &f.CheckZ}) {
+        if (axis->Value() != 1) continue;
+        if (!plane.empty()) plane += '-';
+        plane += axis->Caption();
+    }
+    f.Picture2.SetAccessibleDescription("Line 1 2 and line 3 4 in the " + plane + " plane, crossing at " +
+                                        f.LPointX(5).Text() + " " + f.LPointY(5).Text() +
+                                        ", stretched to fill the picture");
 }
 
 }  // namespace zc

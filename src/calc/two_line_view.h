@@ -11,6 +11,9 @@ struct TwoLinePoints {
     Real q[6];  // index 1..4 the points, 5 the crossing
 };
 
+// Draws, then describes what was drawn.
 void DrawTwoLine(Form1Model& f, const TwoLinePoints& pts);
+// What Picture2 shows, in words: the plane the check boxes choose ("x-y") and the crossing.
+void DescribeTwoLine(Form1Model& f);
 
 }  // namespace zc

@@ -57,6 +57,18 @@ void Control::SetCaption(std::string v) {
     Notify(Property::Caption);
 }
 
+void Control::SetAccessibleName(std::string v) {
+    if (accessibleName_ == v) return;
+    accessibleName_ = std::move(v);
+    Notify(Property::AccessibleName);
+}
+
+void Control::SetAccessibleDescription(std::string v) {
+    if (accessibleDescription_ == v) return;
+    accessibleDescription_ = std::move(v);
+    Notify(Property::AccessibleDescription);
+}
+
 bool Control::IsShowing() const {
     for (const Control* c = this; c != nullptr; c = c->container())
         if (!c->Visible()) return false;

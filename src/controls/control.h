@@ -12,7 +12,10 @@ class Window;
 enum class ControlKind { TextBox, OptionButton, CheckBox, CommandButton, ScrollBar, Frame, Label, Line, Picture };
 
 // What changed, for the observers that show the model (the desktop binding).
-enum class Property { Text, Selection, Caption, Value, Enabled, Visible, Locked, Geometry, Line, ToolTip, Range, WindowState };
+enum class Property {
+    Text, Selection, Caption, Value, Enabled, Visible, Locked, Geometry, Line, ToolTip, Range, WindowState,
+    AccessibleName, AccessibleDescription
+};
 
 enum class Alignment { Left, Right, Center };
 
@@ -62,6 +65,13 @@ public:
     // The caption of labels, frames, buttons, options and check boxes ("&" marks the access key).
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string v);
+    // What screen readers call the control and what they add when asked for more: the window
+    // code sets both where it creates the control, and keeps a description up to date where the
+    // control shows something that changes (a schematic). Empty: the control has none of its own.
+    const std::string& accessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string v);
+    const std::string& accessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(std::string v);
 
     // Visible itself and in every container, on a loaded window.
     bool IsShowing() const;
@@ -82,6 +92,8 @@ private:
     bool enabled_ = true;
     std::string toolTip_;
     std::string caption_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
 };
 
 }  // namespace zc

@@ -1,11 +1,21 @@
 #include "controls/layout.h"
 
+#include "controls/accessible_words.h"
+
 namespace zc::layout {
 
 namespace {
 template <class T>
 T& Placed(T& c, Rect r) {
     c.Place(r.left, r.top, r.width, r.height);
+    return c;
+}
+
+// Every control but a label, frame or line shape (their captions name them) gets the name its own
+// words give it; the window code renames those whose words do not say what they are.
+template <class T>
+T& Named(T& c) {
+    c.SetAccessibleName(OwnWords(c));
     return c;
 }
 }  // namespace
@@ -17,7 +27,7 @@ TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Re
     f.SetLocked(setup.locked);
     f.SetMaxLength(setup.maxLength);
     f.SetToolTipText(setup.toolTip);
-    return f;
+    return Named(f);
 }
 
 Label& AddLabel(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
@@ -34,14 +44,14 @@ OptionButton& AddOption(Window& w, const std::string& name, int index, Control* 
     o.SetCaption(caption);
     // A design-time selection raises no Click: no handler is attached yet.
     if (selected) o.SetValue(true);
-    return o;
+    return Named(o);
 }
 
 CheckBox& AddCheck(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, int value) {
     auto& c = Placed(w.Add<CheckBox>(name, kNoIndex, in), r);
     c.SetCaption(caption);
     c.SetValue(value);
-    return c;
+    return Named(c);
 }
 
 CommandButton& AddButton(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption,
@@ -49,7 +59,7 @@ CommandButton& AddButton(Window& w, const std::string& name, Control* in, Rect r
     auto& b = Placed(w.Add<CommandButton>(name, kNoIndex, in), r);
     b.SetCaption(caption);
     b.SetToolTipText(toolTip);
-    return b;
+    return Named(b);
 }
 
 Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, bool border) {
@@ -59,7 +69,7 @@ Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const s
 }
 
 Picture& AddPicture(Window& w, const std::string& name, Control* in, Rect r) {
-    return Placed(w.Add<Picture>(name, kNoIndex, in), r);
+    return Named(Placed(w.Add<Picture>(name, kNoIndex, in), r));
 }
 
 Line& AddLine(Window& w, const std::string& name, int index, Control* in, Points p, Color color, int width,
@@ -75,7 +85,7 @@ ScrollBar& AddScrollBar(Window& w, const std::string& name, Control* in, Rect r,
     auto& b = Placed(w.Add<ScrollBar>(name, kNoIndex, in, vertical), r);
     b.SetRange(min, max, smallChange, largeChange);
     b.SetValue(value);
-    return b;
+    return Named(b);
 }
 
 }  // namespace zc::layout

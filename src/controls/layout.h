@@ -1,6 +1,7 @@
 #pragma once
 // Small builders that place a control and give it its design-time settings in one line, shared
-// by every window's layout.
+// by every window's layout. Each control but a label, frame or line shape gets its own words
+// (OwnWords) as its accessible name; the window code renames those the words do not describe.
 #include <string>
 
 #include "controls/window.h"

@@ -44,6 +44,9 @@ public:
     // The whole screen, in twips.
     virtual float ScreenWidth() = 0;
     virtual float ScreenHeight() = 0;
+    // Whether the window system tells where a window stands. Where it does not (Wayland), a
+    // window's position is a place the program never knew: it is not worth saving.
+    virtual bool WindowPositionsKnown() = 0;
 
     virtual std::string AppTitle() = 0;
     virtual AppVersion Version() = 0;

@@ -18,6 +18,13 @@ private:
 class Picture : public Control {
 public:
     Picture(Window& window, std::string name, int index, Control* container);
+
+    // A picture that shows the program's own icon, filling it, instead of drawn shapes.
+    bool showsAppIcon() const { return showsAppIcon_; }
+    void SetShowsAppIcon(bool v) { showsAppIcon_ = v; }
+
+private:
+    bool showsAppIcon_ = false;
 };
 
 enum class Color { Black, Red, White, Grey };

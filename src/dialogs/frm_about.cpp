@@ -26,11 +26,13 @@ Label& SettingLabel(Window& w, const std::string& name, float left, float width,
     return AddLabel(w, name, kNoIndex, nullptr, {left, kSettingsTop + 30, width, 255}, caption);
 }
 
-// The dialog's copy of one of the main window's setting fields, with the same tooltip.
+// The dialog's copy of one of the main window's setting fields, with the same tooltip and name.
 TextBox& SettingField(Window& w, const std::string& name, float left, const std::string& text, bool locked,
                       const TextBox& original) {
-    return AddField(w, name, kNoIndex, nullptr, {left, kSettingsTop, 330, 285},
-                    {text, Alignment::Right, locked, 0, original.ToolTipText()});
+    TextBox& field = AddField(w, name, kNoIndex, nullptr, {left, kSettingsTop, 330, 285},
+                              {text, Alignment::Right, locked, 0, original.ToolTipText()});
+    field.SetAccessibleName(original.accessibleName());
+    return field;
 }
 
 std::string VersionText(const AppVersion& v) {
@@ -57,6 +59,9 @@ frmAbout::frmAbout(Form1Model& form1)
       form1_(form1) {
     Line1.Add(AddLine(*this, "Line1", 0, nullptr, {120, kSeparatorY, 5520, kSeparatorY}, Color::White, 2));
     Line1.Add(AddLine(*this, "Line1", 1, nullptr, {120, kSeparatorY - 15, 5520, kSeparatorY - 15}, Color::Grey, 1));
+    picIcon.SetShowsAppIcon(true);
+    picIcon.SetAccessibleName("Zintra Calculator icon");
+    VScroll1.SetAccessibleName(form1.VScroll1.accessibleName());
     SetCaption("About Zintra Calculator");
     SetWidth(5730);
     SetHeight(3555);

@@ -1,6 +1,7 @@
 #include "dialogs/point_entry.h"
 
 #include "dialogs/point_list.h"
+#include "controls/accessible_words.h"
 #include "controls/layout.h"
 
 namespace zc::point_entry {
@@ -34,6 +35,7 @@ TextBox& AddListRow(Window& w, Frame& in, int number, bool selectsAllOnFocus) {
         AddButton(w, "PasteButton" + n, &in, {120, kRowTop, kSmallButton, kRowHeight}, "P", "Paste Clipboard Text");
     TextBox& list = AddField(w, "Text" + n, kNoIndex, &in,
                              {480, kRowTop, right - kSmallButton - 60 - 480, kRowHeight}, {"", Alignment::Left});
+    list.SetAccessibleName(FrameWords(list) + ": point list");
     CommandButton& copy = AddButton(w, "CopyButton" + n, &in, {right - kSmallButton, kRowTop, kSmallButton, kRowHeight},
                                     "C", "Copy Text to Clipboard");
     Platform& platform = w.platform();

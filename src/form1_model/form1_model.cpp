@@ -1,6 +1,7 @@
 #include "form1_model/form1_model.h"
 
 #include "numeric/math_helpers.h"
+#include "controls/accessible_words.h"
 #include "controls/layout.h"
 
 namespace zc {
@@ -99,6 +100,13 @@ Form1Model::Form1Model(Platform& platform)
     Frame1.SetVisible(false);
     Frame2.SetVisible(false);
     Frame3.SetVisible(false);
+    // The button's caption "?" and the strip's fields say nothing read aloud.
+    AboutButton.SetAccessibleName("About and settings");
+    CopyText.SetAccessibleName("Copy text");
+    DecimalSymbol.SetAccessibleName("Decimal symbol");
+    DigitGroupingSymbol.SetAccessibleName("Digit grouping symbol");
+    RoundTo.SetAccessibleName("Rounding digits");
+    VScroll1.SetAccessibleName("Change rounding digits");
     BuildBasicTrigPage();
     BuildTriangleLinePage();
     BuildTwoLinePage();
@@ -114,14 +122,28 @@ void Form1Model::BuildBasicTrigPage() {
         Find1.Add(AddOption(*this, "Find1", k, &Frame8, {left, 240, 435, 255}, names[k], k == 0));
         Find2.Add(AddOption(*this, "Find2", k, &Frame4, {left, 240, 435, 255}, names[k], k == 4));
     }
+    // "a" and "A" sound alike: each choice says which quantity it is.
+    for (ControlArray<OptionButton>* choices : {&Find1, &Find2})
+        for (const auto& [k, choice] : choices->members())
+            choice->SetAccessibleName(FrameWords(*choice) + " is " + (k < 3 ? "side " : "angle ") + choice->Caption());
+    BTtrig(0).SetAccessibleName(FrameWords(BTtrig(0)));
+    BTtrig(1).SetAccessibleName(FrameWords(BTtrig(1)));
     Find1(3).SetEnabled(false);
     Find1(4).SetEnabled(false);
     Find2(0).SetEnabled(false);
     // The result fields a, b, c on the first row, A, B (and the fixed C) on the second.
     const float lefts[] = {360, 1560, 2760, 360, 1560};
     const float tops[] = {2040, 2040, 2040, 2760, 2760};
-    for (int k = 0; k < 5; ++k)
+    const char* const quantities[] = {"Side a", "Side b", "Side c", "Angle A", "Angle B"};
+    for (int k = 0; k < 5; ++k) {
         BTtrig.Add(AddField(*this, "BTtrig", k + 2, &Frame0, {lefts[k], tops[k], 975, 285}, {"0", Alignment::Center, true}));
+        BTtrig(k + 2).SetAccessibleName(quantities[k]);
+    }
+    Text10.SetAccessibleName("Angle C");
+    Picture3.SetAccessibleName("The triangle's sides and angles");
+    Picture3.SetAccessibleDescription("A right triangle: angle A at the top, the right angle C at the bottom left, "
+                                      "angle B at the bottom right; side a along the bottom, side b up the left, "
+                                      "side c the slope");
     const char* const captions[] = {"a", "b", "c", "A", "B", "C"};
     const float captionLefts[] = {360, 1560, 2760, 360, 1560, 2760};
     const float captionTops[] = {1800, 1800, 1800, 2520, 2520, 2520};
@@ -149,17 +171,27 @@ void Form1Model::BuildTriangleLinePage() {
     const char* const axes[] = {"X", "Y", "Z"};
     // The one-text intersection comes first: PointX(0).
     PointX.Add(AddField(*this, "PointX", 0, &Frame1, {360, 2760, 2820, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
+    PointX(0).SetAccessibleName("Intersection X Y Z");
     for (int i = 1; i <= 5; ++i) {
         const float top = 480.0f + 360.0f * static_cast<float>(i - 1);
         AddLabel(*this, "Label" + std::to_string(i), kNoIndex, &Frame1, {120, top, 255, 255}, "&" + std::to_string(i));
-        for (int a = 0; a < 3; ++a)
+        for (int a = 0; a < 3; ++a) {
             columns[a]->Add(AddField(*this, names[a], i, &Frame1, {lefts[a], top, 975, 315},
                                   {"0", Alignment::Center, false, 10,
                                    std::string("Point ") + axes[a] + std::to_string(i)}));
+            (*columns[a])(i).SetAccessibleName("Point " + std::to_string(i) + " " + axes[a]);
+        }
     }
-    for (int a = 0; a < 3; ++a)
+    for (int a = 0; a < 3; ++a) {
         columns[a]->Add(AddField(*this, names[a], 6, &Frame1, {lefts[a], 2475, 975, 300},
                               {"0", Alignment::Center, true, 0, kCopyTip}));
+        (*columns[a])(6).SetAccessibleName(std::string("Intersection ") + axes[a]);
+    }
+    CopyButton1.SetAccessibleName("Copy intersection X Y Z to clipboard");
+    Yrot.SetAccessibleName("Degrees around Y");
+    Scaler.SetAccessibleName("Zoom exponent");
+    VScroll2.SetAccessibleName("Zoom");
+    Picture1.SetAccessibleName("Triangle and line schematic");
     AddLabel(*this, "Label24", kNoIndex, &Frame1, {360, 240, 975, 255}, "x", Alignment::Center);
     AddLabel(*this, "Label25", kNoIndex, &Frame1, {1440, 240, 975, 255}, "y", Alignment::Center);
     AddLabel(*this, "Label26", kNoIndex, &Frame1, {2520, 240, 975, 255}, "z", Alignment::Center);
@@ -182,23 +214,34 @@ void Form1Model::BuildTwoLinePage() {
         for (int a = 0; a < 3; ++a) {
             // LPointX(4) sits 15 twips lower than its row, as it always has.
             const float fieldTop = (a == 0 && i == 4) ? 1575.0f : top;
-            columns[a]->Add(AddField(*this, names[a], i, &Frame2, {lefts[a], fieldTop, 975, 315},
-                                  {"0", Alignment::Center, false, 10,
-                                   "Point " + std::to_string(i) + " " + axes[a]}));
+            TextBox& field = AddField(*this, names[a], i, &Frame2, {lefts[a], fieldTop, 975, 315},
+                                      {"0", Alignment::Center, false, 10, "Point " + std::to_string(i) + " " + axes[a]});
+            field.SetAccessibleName(field.ToolTipText());
+            columns[a]->Add(field);
         }
     }
     LPointX.Add(AddField(*this, "LPointX", 5, &Frame2, {840, 2160, 960, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
     LPointY.Add(AddField(*this, "LPointY", 5, &Frame2, {1890, 2160, 960, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
+    LPointX(5).SetAccessibleName("Intersection first coordinate");
+    LPointY(5).SetAccessibleName("Intersection second coordinate");
+    Slope1.SetAccessibleName(Slope1.ToolTipText());
+    Slope2.SetAccessibleName(Slope2.ToolTipText());
+    for (CheckBox* axis : {&CheckX, &CheckY, &CheckZ}) axis->SetAccessibleName("Plane axis " + axis->Caption());
+    Picture2.SetAccessibleName("Two line schematic");
     AddLabel(*this, "Label27", kNoIndex, &Frame2, {945, 2505, 765, 255}, "Slope 1-2");
     AddLabel(*this, "Label28", kNoIndex, &Frame2, {1995, 2505, 810, 255}, "Slope 3-4");
     AddLabel(*this, "Label12", kNoIndex, &Frame2, {1260, 1920, 1095, 255}, "&Intersection");
     Xoff.SetToolTipText(kTransferTip);
     Yoff.SetToolTipText(kTransferTip);
+    const char* const coordinates[] = {"Copy over first coordinate", "Copy over second coordinate"};
+    Xoff.SetAccessibleName(std::string(coordinates[0]) + ": off");
+    Yoff.SetAccessibleName(std::string(coordinates[1]) + ": off");
     const char* const axisCaptions[] = {"x", "y", "z"};
     for (int k = 0; k < 6; ++k) {
         Frame& group = k < 3 ? Frame5 : Frame6;
         const float top = 330.0f + 270.0f * static_cast<float>(k % 3);
         Transfer.Add(AddOption(*this, "Transfer", k, &group, {60, top, group.Width() - 60, 255}, axisCaptions[k % 3]));
+        Transfer(k).SetAccessibleName(std::string(coordinates[k / 3]) + " as " + axisCaptions[k % 3]);
     }
     const float labelPlaces[][2] = {{0, 960}, {1680, 1920}, {1680, 0}, {480, 2400}};
     for (int k = 1; k <= 4; ++k)
@@ -209,6 +252,7 @@ void Form1Model::BuildTwoLinePage() {
 void Form1Model::BuildConverterPage() {
     Frame* rows[] = {&FrameInch, &FrameLdu, &FrameMm};
     const char* const captions[][3] = {{"&Inch", "Ldu", "mm"}, {"&Ldu", "Inch", "mm"}, {"&mm", "Ldu", "Inch"}};
+    // Each row's input by its unit, then what it comes to in the other two: "Ldu from Inch".
     const float lefts[] = {240, 2040, 3720};
     const float widths[] = {1455, 1335, 1335};
     for (int r = 0; r < 3; ++r) {
@@ -220,6 +264,8 @@ void Form1Model::BuildConverterPage() {
                     captions[r][c]);
             LduMmInch.Add(AddField(*this, "LduMmInch", index, rows[r], {lefts[c], 420, widths[c], 300},
                                 {"0", Alignment::Center, !input, input ? 12 : 0, input ? kCopyTip : ""}));
+            const std::string unit = CaptionWords(captions[r][c]);
+            LduMmInch(index).SetAccessibleName(input ? unit : unit + " from " + CaptionWords(captions[r][0]));
         }
     }
 }

@@ -61,8 +61,11 @@ void KeepOnScreen(Form1Model& f) {
 
 void SaveSettings(Form1Model& f) {
     if (f.windowState() == WindowState::Minimized) return;
-    Save(f, "MainLeft", f.num.SingleToText(f.Left()));
-    Save(f, "MainTop", f.num.SingleToText(f.Top()));
+    // Where the position is unknown the stored one stays as it was.
+    if (f.platform().WindowPositionsKnown()) {
+        Save(f, "MainLeft", f.num.SingleToText(f.Left()));
+        Save(f, "MainTop", f.num.SingleToText(f.Top()));
+    }
     Save(f, "RoundTo", f.RoundTo.Text());
     Save(f, "DecimalSymbol", f.DecimalSymbol.Text());
     Save(f, "DigitGroupingSymbol", f.DigitGroupingSymbol.Text());

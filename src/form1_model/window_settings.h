@@ -8,7 +8,7 @@ namespace zc {
 // window can take, a digit count that is not a whole number from 0 to 5) gives that key's default.
 void LoadSettings(Form1Model& f);
 void KeepOnScreen(Form1Model& f);
-// Saves nothing while the window is minimised.
+// Saves nothing while the window is minimised, and no position the platform cannot tell.
 void SaveSettings(Form1Model& f);
 
 }  // namespace zc

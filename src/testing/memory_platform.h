@@ -28,6 +28,7 @@ public:
     void WindowUnloaded(Window& window) override;
     float ScreenWidth() override { return screenWidth; }
     float ScreenHeight() override { return screenHeight; }
+    bool WindowPositionsKnown() override { return windowPositionsKnown; }
     std::string AppTitle() override { return kAppTitle; }
     AppVersion Version() override { return version; }
     NumberLocale Locale() override { return locale; }
@@ -43,6 +44,7 @@ public:
     std::string lastLaunched;
     float screenWidth = 15360;
     float screenHeight = 11520;
+    bool windowPositionsKnown = true;
     AppVersion version{kVersionMajor, kVersionMinor, kVersionRevision};
     NumberLocale locale{};
     SysInfo sysInfo = SysInfo::None;

@@ -4,6 +4,7 @@
 #include "calc/right_triangle.h"
 #include "calc/triangle_line_view.h"
 #include "calc/two_line.h"
+#include "calc/two_line_view.h"
 #include "calc/unit_converter.h"
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
@@ -44,6 +45,9 @@ void Form1::Form_Load() {
     Yrot.SetValue(0);
     Yrot_Change(*this);
     LabelMessage_DblClick(*this);
+    // Nothing is drawn yet: the schematics tell what their fields hold at the start.
+    DescribeTriangleLine(*this);
+    DescribeTwoLine(*this);
 }
 
 void Form1::Form_Unload(int&) { SaveSettings(*this); }

@@ -63,6 +63,7 @@ private slots:
     void tabRunsThroughOptionsPageRowsAndButtons();
     void theMessageLineIsReadAsItsText();
     void theSchematicsDescribeTheirLatestDrawing();
+    void aNameTheModelChangesIsReadAtOnce();
 
 private:
     QTemporaryDir settingsDir_;
@@ -295,6 +296,15 @@ void AccessTest::theSchematicsDescribeTheirLatestDrawing() {
     QTest::keyClick(s.Widget("LPointX(1)"), Qt::Key_Return);
     QVERIFY2(AccessibleText(lines, QAccessible::Description).contains(QStringLiteral("x-z plane")),
              qPrintable(AccessibleText(lines, QAccessible::Description)));
+}
+
+void AccessTest::aNameTheModelChangesIsReadAtOnce() {
+    Session s;
+    QWidget* field = s.Widget("BTtrig(0)");
+    s.form.BTtrig(0).SetAccessibleName("First value");
+    QCOMPARE(AccessibleText(field), QStringLiteral("First value"));
+    s.form.BTtrig(0).SetAccessibleDescription("Side or angle, as chosen");
+    QCOMPARE(AccessibleText(field, QAccessible::Description), QStringLiteral("Side or angle, as chosen"));
 }
 
 QTEST_MAIN(AccessTest)

@@ -128,6 +128,20 @@ PropertyAccess Flag(std::string_view name, bool (Control::*get)() const, void (C
             }};
 }
 
+// A text every control has.
+PropertyAccess ControlText(std::string_view name, const std::string& (Control::*get)() const,
+                           void (Control::*set)(std::string)) {
+    return {name,
+            [=](const Target& t, const NumberText&) -> std::optional<std::string> {
+                if (t.control == nullptr) return std::nullopt;
+                return (t.control->*get)();
+            },
+            [=](const Target& t, const WrittenValue& v) {
+                if (t.control != nullptr) (t.control->*set)(v.text);
+                return t.control != nullptr;
+            }};
+}
+
 // A whole number of a text field, shown as a 16-bit integer.
 PropertyAccess FieldNumber(std::string_view name, int (TextBox::*get)() const, void (TextBox::*set)(int)) {
     return {name,
@@ -227,15 +241,9 @@ const std::vector<PropertyAccess>& Properties() {
         End("Y2", &Line::Y2, &Line::SetY2),
         RangeEnd("Min", false),
         RangeEnd("Max", true),
-        {"ToolTipText",
-         [](const Target& t, const NumberText&) -> std::optional<std::string> {
-             if (t.control == nullptr) return std::nullopt;
-             return t.control->ToolTipText();
-         },
-         [](const Target& t, const WrittenValue& v) {
-             if (t.control != nullptr) t.control->SetToolTipText(v.text);
-             return t.control != nullptr;
-         }},
+        ControlText("ToolTipText", &Control::ToolTipText, &Control::SetToolTipText),
+        ControlText("AccessibleName", &Control::accessibleName, &Control::SetAccessibleName),
+        ControlText("AccessibleDescription", &Control::accessibleDescription, &Control::SetAccessibleDescription),
         {"WindowState",
          [](const Target& t, const NumberText&) -> std::optional<std::string> {
              if (Window* w = AsWindow(t)) return std::to_string(static_cast<int>(w->windowState()));

@@ -2,7 +2,6 @@
 
 #include <QPainter>
 
-#include "controls/window.h"
 #include "platform/qt/app_id.h"
 
 namespace zc {
@@ -21,10 +20,6 @@ protected:
 }  // namespace
 
 QIcon AppIcon() { return QIcon(QStringLiteral(":/%1.png").arg(QLatin1String(kAppId))); }
-
-bool ShowsAppIcon(const Control& picture) {
-    return picture.kind() == ControlKind::Picture && picture.window().name() == "frmAbout" && picture.name() == "picIcon";
-}
 
 QWidget* MakeIconPicture(QWidget& parent) { return new IconPicture(&parent); }
 

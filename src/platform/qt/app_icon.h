@@ -1,16 +1,13 @@
 #pragma once
-// The program's icon: built into the program, shown as every window's icon and in the About
-// dialog's picture.
+// The program's icon: built into the program, shown as every window's icon and in each picture
+// that shows it.
 #include <QIcon>
 #include <QWidget>
-
-#include "controls/control.h"
 
 namespace zc {
 
 QIcon AppIcon();
-// The About dialog's picIcon shows the icon, filling its square.
-bool ShowsAppIcon(const Control& picture);
+// A picture showing the icon, filling its square.
 QWidget* MakeIconPicture(QWidget& parent);
 
 }  // namespace zc

@@ -163,7 +163,7 @@ QWidget* MakeControlWidget(const Control& control, QWidget& parent) {
         if (static_cast<const Frame&>(control).border()) return new CaptionFrame(&parent);
         return new QWidget(&parent);
     case ControlKind::Picture:
-        return ShowsAppIcon(control) ? MakeIconPicture(parent) : MakePicture(parent);
+        return static_cast<const Picture&>(control).showsAppIcon() ? MakeIconPicture(parent) : MakePicture(parent);
     case ControlKind::Label:
         return MakeLabel(static_cast<const Label&>(control), parent);
     case ControlKind::Line:
@@ -207,6 +207,16 @@ void ShowProperty(QWidget& widget, const Control& control, Property property) {
         if (control.kind() == ControlKind::ScrollBar)
             ShowRange(static_cast<QScrollBar&>(widget), static_cast<const ScrollBar&>(control));
         break;
+    case Property::AccessibleName:
+        // Set only when there is one: a label without a name of its own is read as its text.
+        if (const QString name = ToQString(control.accessibleName()); widget.accessibleName() != name)
+            widget.setAccessibleName(name);
+        break;
+    case Property::AccessibleDescription:
+        // Qt passes a changed description on to screen readers; an unchanged one is not repeated.
+        if (const QString text = ToQString(control.accessibleDescription()); widget.accessibleDescription() != text)
+            widget.setAccessibleDescription(text);
+        break;
     case Property::Line:
     case Property::WindowState:
         break;
@@ -215,7 +225,8 @@ void ShowProperty(QWidget& widget, const Control& control, Property property) {
 
 void ShowAllProperties(QWidget& widget, const Control& control) {
     for (Property p : {Property::Range, Property::Value, Property::Text, Property::Caption, Property::Locked,
-                       Property::ToolTip, Property::Enabled, Property::Visible, Property::Geometry})
+                       Property::ToolTip, Property::AccessibleName, Property::AccessibleDescription,
+                       Property::Enabled, Property::Visible, Property::Geometry})
         ShowProperty(widget, control, p);
 }
 

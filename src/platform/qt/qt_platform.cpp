@@ -22,9 +22,6 @@ QString SettingsKey(const std::string& section, const std::string& key) {
     return ToQString(section) + QLatin1Char('/') + ToQString(key);
 }
 
-// The keys under which the main window keeps its position.
-bool IsPositionKey(const std::string& key) { return key == "MainLeft" || key == "MainTop"; }
-
 // The screen's usable area, across every monitor, reaching to its right and bottom edges.
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
@@ -57,7 +54,6 @@ std::string QtPlatform::GetSetting(const std::string& app, const std::string& se
 
 void QtPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
                              const std::string& text) {
-    if (!positionsKnown_ && IsPositionKey(key)) return;
     QSettings store(QLatin1String(kSettingsOrganization), ToQString(app));
     store.setValue(SettingsKey(section, key), ToQString(text));
 }

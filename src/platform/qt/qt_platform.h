@@ -15,9 +15,7 @@ public:
     QtPlatform();
 
     // Whether the window system tells and takes the place of a top-level window. Wayland does
-    // neither: there the windows are not placed, and the stored position is kept as it was rather
-    // than overwritten with a place the program never knew. Tests set it.
-    bool WindowPositionsKnown() const { return positionsKnown_; }
+    // neither: there the windows are not placed. Tests set it.
     void SetWindowPositionsKnown(bool known) { positionsKnown_ = known; }
 
     // Shows the loaded main window; when it unloads, the application quits.
@@ -38,6 +36,7 @@ public:
     void WindowUnloaded(Window& window) override;
     float ScreenWidth() override;
     float ScreenHeight() override;
+    bool WindowPositionsKnown() override { return positionsKnown_; }
     std::string AppTitle() override;
     AppVersion Version() override;
     NumberLocale Locale() override;

@@ -7,7 +7,7 @@ namespace zc {
 
 namespace {
 // Controls whose tops lie this close to the first of a row stand in that row: a field set a little
-// lower than its neighbours (LPointX(4)) or a taller bar beside a field.
+// lower than its neighbours, or a taller bar beside a field.
 constexpr float kRowTolerance = 120;
 
 std::vector<Control*> InRows(std::vector<Control*> inside) {

@@ -8,14 +8,12 @@
 #include <algorithm>
 
 #include "controls/user_input.h"
-#include "platform/qt/accessible_names.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/font_rule.h"
 #include "platform/qt/line_layer.h"
 #include "platform/qt/reading_order.h"
-#include "platform/qt/schematic_text.h"
 #include "platform/qt/twips.h"
 
 namespace zc {
@@ -63,11 +61,9 @@ void WindowView::Build() {
         }
         QWidget* widget = MakeControlWidget(control, parent);
         widget->setObjectName(QString::fromStdString(control.FullName()));
-        if (const QString name = AccessibleName(control); !name.isEmpty()) widget->setAccessibleName(name);
         ShowAllProperties(*widget, control);
         input_->Attach(*widget, control);
         widgets_[&control] = widget;
-        if (control.kind() == ControlKind::Picture) Describe(control);
     }
     const std::vector<Control*> order = ReadingOrder(*window_);
     SetTabOrder(order);
@@ -103,14 +99,6 @@ void WindowView::ConnectAccessKeys(const std::vector<Control*>& order) {
 Control* WindowView::AccessTarget(Control& captioned) const {
     const auto found = accessTargets_.find(&captioned);
     return found != accessTargets_.end() ? found->second : &captioned;
-}
-
-// A schematic tells in words what it shows now; Qt passes a changed description on to screen readers.
-void WindowView::Describe(const Control& picture) {
-    QWidget* widget = WidgetOf(picture);
-    const QString description = SchematicDescription(picture);
-    if (widget != nullptr && !description.isEmpty() && widget->accessibleDescription() != description)
-        widget->setAccessibleDescription(description);
 }
 
 LineLayer& WindowView::LayerOf(QWidget& container) {
@@ -153,7 +141,6 @@ void WindowView::PropertyChanged(Control& control, Property property) {
     } else if (QWidget* widget = WidgetOf(control)) {
         ShowProperty(*widget, control, property);
     }
-    if (const Control* in = control.container(); in != nullptr && in->kind() == ControlKind::Picture) Describe(*in);
 }
 
 void WindowView::WindowChanged(Window&, Property property) {

@@ -52,7 +52,6 @@ private:
     void Build();
     void SetTabOrder(const std::vector<Control*>& order);
     void ConnectAccessKeys(const std::vector<Control*>& order);
-    void Describe(const Control& picture);
     LineLayer& LayerOf(QWidget& container);
     void ShowGeometry();
     void ShowWindowState();

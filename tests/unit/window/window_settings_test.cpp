@@ -136,6 +136,20 @@ TEST(Saving, AMinimisedExitKeepsWhatTheLastRunSaved) {
     EXPECT_EQ(s.Start().Left(), 3000);
 }
 
+// Where the window system does not tell positions (Wayland) the stored one is kept; the rest is saved.
+TEST(Saving, APositionThePlatformCannotTellIsNotSaved) {
+    Form1Session s;
+    s.Store("MainLeft", "2000");
+    s.platform.windowPositionsKnown = false;
+    Form1& f = s.Start();
+    f.SetLeft(3000);
+    PersonScroll(f.VScroll1, 5);
+    s.Close();
+    EXPECT_EQ(s.Stored("MainLeft"), "2000");
+    EXPECT_EQ(s.Stored("MainTop"), "-");
+    EXPECT_EQ(s.Stored("RoundTo"), "0");
+}
+
 TEST(Saving, ARepairedHostileValueIsSavedRepaired) {
     Form1Session s;
     s.Store("MainLeft", "junk");

@@ -1,0 +1,20 @@
+#pragma once
+// The words a control's own texts give screen readers: a caption without its access-key marks,
+// the caption of the frame a control stands in, and the name a control gets unless its window
+// gives it a better one.
+#include <string>
+
+#include "controls/control.h"
+
+namespace zc {
+
+// "&Calculate" reads "Calculate"; "&&" stands for one "&".
+std::string CaptionWords(const std::string& caption);
+// The caption of the nearest frame around the control that has one, without a closing colon;
+// empty when none has.
+std::string FrameWords(const Control& control);
+// The control's caption, or its tooltip when the caption is a single letter ("P", "C"), after the
+// words of the frame it stands in: "Intersecting Line: Paste Clipboard Text".
+std::string OwnWords(const Control& control);
+
+}  // namespace zc
