@@ -20,7 +20,7 @@ struct ProjectCase {
 
 class ProjectPointTable : public testing::TestWithParam<ProjectCase> {};
 
-TEST_P(ProjectPointTable, DrawsXAtTheAngleZAt45MoreAndYDown) {
+TEST_P(ProjectPointTable, XAtTheAngleZAt45MoreYDown) {
     const ProjectCase& row = GetParam();
     const Projected p = ProjectPoint(MakePi(), row.angle, row.x, row.y, row.z);
     EXPECT_NEAR(p.u.value(), row.u, 1e-14);
@@ -30,14 +30,14 @@ TEST_P(ProjectPointTable, DrawsXAtTheAngleZAt45MoreAndYDown) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ProjectPointTable,
     testing::Values(ProjectCase{"angle 0, x to the right", 0, 1, 0, 0, 1, 0},
-                    ProjectCase{"angle 0, z down and right at 45 degrees", 0, 0, 0, 1, kHalfRoot2, kHalfRoot2},
+                    ProjectCase{"angle 0, z down and right", 0, 0, 0, 1, kHalfRoot2, kHalfRoot2},
                     ProjectCase{"angle 0, y straight down", 0, 0, 1, 0, 0, 1},
-                    ProjectCase{"angle 135, y still straight down", 135, 0, 1, 0, 0, 1},
-                    ProjectCase{"angle 90, x straight down at half length", 90, 1, 0, 0, 0, 0.5},
+                    ProjectCase{"angle 135, y still down", 135, 0, 1, 0, 0, 1},
+                    ProjectCase{"angle 90, x down at half length", 90, 1, 0, 0, 0, 0.5},
                     ProjectCase{"angle 90, z down and left", 90, 0, 0, 1, -kHalfRoot2, kHalfRoot2},
                     ProjectCase{"angle 180, x to the left", 180, 1, 0, 0, -1, 0},
                     ProjectCase{"angle -45, z to the right", -45, 0, 0, 1, 1, 0},
-                    ProjectCase{"angle -90, x straight up at half length", -90, 1, 0, 0, 0, -0.5},
+                    ProjectCase{"angle -90, x up at half length", -90, 1, 0, 0, 0, -0.5},
                     // v = y + z sin(A + 45) + x sin(A) / 2
                     ProjectCase{"angle 45, the parts add up", 45, 2, 3, 4, 2 * kHalfRoot2, 3 + 4 + kHalfRoot2}),
     test::ByWhy());

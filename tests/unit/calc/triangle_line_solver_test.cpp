@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         MeetCase{"line of zero length gives the foot of point 4", InPlaneY0({3, 5, 4}, {3, 5, 4}), {3, 0, 4}},
         MeetCase{"slanted line", InPlaneY0({-1, -2, 0}, {3, 2, 8}), {1, 0, 4}},
         MeetCase{"tilted plane x + y + z = 6", {{{6, 0, 0}, {0, 6, 0}, {0, 0, 6}, {0, 0, 0}, {1, 1, 1}}}, {2, 2, 2}},
-        MeetCase{"plane x = -1, triangle away from the origin",
+        MeetCase{"plane x minus 1, triangle off the origin",
                  {{{-1, -1, -1}, {-1, 3, -1}, {-1, -1, 4}, {-5, 0, 0}, {5, 2, 2}}},
                  {-1, 0.8, 0.8}},
         MeetCase{"triangle far from the origin",
