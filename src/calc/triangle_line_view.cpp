@@ -1,7 +1,7 @@
 #include "calc/triangle_line_view.h"
 
 #include "calc/calculation_driver.h"
-#include "numeric/math_helpers.h"
+#include "calc/oblique_projection.h"
 #include "numeric/number_text.h"
 #include "numeric/spaces.h"
 
@@ -22,20 +22,13 @@ void CentreLabel(Label& label, float x, float y) {
 
 }  // namespace
 
-Projected ProjectPoint(const Form1Model& f, Real angle, Real x, Real y, Real z) {
-    const Real u = x * Cos(f.Pi * angle / 180.0) + z * Cos(Radians(angle + 45.0, f.Pi));
-    const Real v = (z * Sin(Radians(angle + 45.0, f.Pi)) + x * Sin(f.Pi * angle / 180.0) + y) -
-                   x * Sin(f.Pi * angle / 180.0) / 2.0;
-    return {u, v};
-}
-
 void DrawTriangleLine(Form1Model& f) {
     f.ErrorMessage = "TLI display Calculation Error";
     // Points 1 to 5, then the intersection as shown in its result fields.
     Projected p[7];
     for (f.Counter = 1; f.Counter <= 6; ++f.Counter) {
         const int k = f.Counter;
-        p[k] = ProjectPoint(f, Real(f.Yrot.Value()), f.num.TextToDouble(f.PointX(k).Text()),
+        p[k] = ProjectPoint(f.Pi, Real(f.Yrot.Value()), f.num.TextToDouble(f.PointX(k).Text()),
                             f.num.TextToDouble(f.PointY(k).Text()), f.num.TextToDouble(f.PointZ(k).Text()));
     }
     const Real cx = Real(f.Picture1.Width()) / 2.0 - 150.0;

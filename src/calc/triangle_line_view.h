@@ -1,18 +1,9 @@
 #pragma once
 // The triangle-line schematic in Picture1, its turn (Yrot) and its zoom (VScroll2, Scaler).
-#include "numeric/real.h"
 #include "form1_model/form1_model.h"
 
 namespace zc {
 
-struct Projected {
-    Real u;
-    Real v;
-};
-
-// The oblique view at the angle in degrees: x along (cos A, sin A / 2), z along A + 45 degrees,
-// y straight down.
-Projected ProjectPoint(const Form1Model& f, Real angle, Real x, Real y, Real z);
 // The last step of the triangle-line section: the schematic centred on the intersection shown,
 // and its description once it is drawn.
 void DrawTriangleLine(Form1Model& f);

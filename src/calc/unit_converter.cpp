@@ -1,6 +1,7 @@
 #include "calc/unit_converter.h"
 
 #include "calc/calculation_driver.h"
+#include "form1_model/rounding_digits.h"
 #include "numeric/math_helpers.h"
 #include "numeric/number_failure.h"
 #include "numeric/number_text.h"
@@ -31,7 +32,7 @@ const Row kRows[] = {
 
 // One result of the row; the rounding digits are read before the input text.
 void Convert(Form1Model& f, const Row& row, Conversion conversion, TextBox& result) {
-    const std::int16_t digits = f.num.TextToInteger(f.RoundTo.Text());
+    const std::int16_t digits = DigitsIn(f.num, f.RoundTo);
     const Real v = f.num.TextToDouble(f.LduMmInch(row.input).Text());
     result.SetText(f.num.DoubleToText(Round(conversion(v), digits).value()));
 }

@@ -14,7 +14,7 @@ public:
     Label& lblTitle;
     Label& lblVersion;
     Label& lblDescription;
-    // The copies of the main window's settings: RoundTo = 5 - VScroll1.Value.
+    // The copies of the main window's settings: RoundTo shows the count VScroll1 stands for.
     Label& Label1;
     TextBox& RoundTo;
     ScrollBar& VScroll1;

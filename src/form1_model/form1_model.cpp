@@ -3,6 +3,7 @@
 #include "numeric/math_helpers.h"
 #include "controls/accessible_words.h"
 #include "controls/layout.h"
+#include "form1_model/rounding_digits.h"
 
 namespace zc {
 
@@ -52,8 +53,8 @@ Form1Model::Form1Model(Platform& platform)
       DigitGroupingSymbol(AddField(*this, "DigitGroupingSymbol", kNoIndex, nullptr, {4440, 4440, 330, 330},
                                 {",", Alignment::Right, false, 0, kGroupingTip})),
       RoundTo(AddField(*this, "RoundTo", kNoIndex, nullptr, {4920, 4440, 330, 330},
-                    {"3", Alignment::Right, true, 0, kRoundingTip})),
-      VScroll1(AddScrollBar(*this, "VScroll1", nullptr, {5280, 4440, 225, 345}, true, 0, 5, 2)),
+                    {DefaultDigitsText(), Alignment::Right, true, 0, kRoundingTip})),
+      VScroll1(AddDigitsBar(*this, "VScroll1", {5280, 4440, 225, 345})),
       Frame8(AddFrame(*this, "Frame8", &Frame0, {120, 240, 3735, 660}, "Side or Angle &1")),
       Frame4(AddFrame(*this, "Frame4", &Frame0, {120, 960, 3735, 660}, "Side or Angle &2")),
       Text10(AddField(*this, "Text10", kNoIndex, &Frame0, {2760, 2760, 975, 285}, {"90", Alignment::Center, true})),
@@ -271,7 +272,7 @@ void Form1Model::BuildConverterPage() {
 }
 
 std::string Form1Model::RoundedText(Real value) const {
-    return num.DoubleToText(Round(value, num.TextToInteger(RoundTo.Text())).value());
+    return num.DoubleToText(Round(value, DigitsIn(num, RoundTo)).value());
 }
 
 }  // namespace zc

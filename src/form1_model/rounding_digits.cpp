@@ -1,20 +1,48 @@
 #include "form1_model/rounding_digits.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "numeric/number_failure.h"
 #include "numeric/real.h"
 
 namespace zc {
 
+namespace {
+constexpr std::int16_t kFewestDigits = 0;
+constexpr std::int16_t kMostDigits = 5;
+constexpr std::int16_t kDefaultDigits = 3;
+
+// The bar's top (its smallest value) stands for the most digits.
+constexpr std::int16_t BarPosition(std::int16_t digits) { return static_cast<std::int16_t>(kMostDigits - digits); }
+}  // namespace
+
+std::string DefaultDigitsText() { return IntegerToText(kDefaultDigits); }
+
+ScrollBar& AddDigitsBar(Window& w, const std::string& name, layout::Rect r) {
+    return layout::AddScrollBar(w, name, nullptr, r, true, BarPosition(kMostDigits), BarPosition(kFewestDigits),
+                                BarPosition(kDefaultDigits));
+}
+
+std::string UsableStoredDigits(const NumberText& num, const std::string& stored) {
+    try {
+        const double digits = num.TextToDouble(stored);
+        if (digits >= kFewestDigits && digits <= kMostDigits && digits == std::floor(digits)) return stored;
+    } catch (const NumberFailure&) {
+    }
+    return DefaultDigitsText();
+}
+
+std::int16_t DigitsIn(const NumberText& num, const TextBox& RoundTo) { return num.TextToInteger(RoundTo.Text()); }
+
 void ShowBarDigits(TextBox& RoundTo, const ScrollBar& VScroll1) {
-    RoundTo.SetText(IntegerToText(static_cast<std::int16_t>(5 - VScroll1.Value())));
+    RoundTo.SetText(IntegerToText(static_cast<std::int16_t>(kMostDigits - VScroll1.Value())));
 }
 
 void SetBarFromDigits(const NumberText& num, TextBox& RoundTo, ScrollBar& VScroll1) {
     double position = 0;
     try {
-        position = (Real(5) - Real(num.TextToDouble(RoundTo.Text()))).value();
+        position = (Real(kMostDigits) - Real(num.TextToDouble(RoundTo.Text()))).value();
     } catch (const NumberFailure&) {
         ShowBarDigits(RoundTo, VScroll1);
         return;

@@ -1,7 +1,6 @@
 #include "form1_model/window_settings.h"
 
-#include <cmath>
-
+#include "form1_model/rounding_digits.h"
 #include "numeric/number_failure.h"
 
 namespace zc {
@@ -9,7 +8,6 @@ namespace zc {
 namespace {
 const char* const kSection = "Settings";
 constexpr std::int16_t kDefaultPosition = 1000;
-const char* const kDefaultRoundTo = "3";
 
 std::string Get(Form1Model& f, const char* key, const std::string& defaultText) {
     Platform& p = f.platform();
@@ -30,23 +28,12 @@ float StoredPosition(Form1Model& f, const char* key) {
         return kDefaultPosition;
     }
 }
-
-// A digit count must be a whole number from 0 to 5 (the range of VScroll1), else the default.
-std::string StoredRoundTo(Form1Model& f) {
-    const std::string text = Get(f, "RoundTo", kDefaultRoundTo);
-    try {
-        const double digits = f.num.TextToDouble(text);
-        if (digits >= 0 && digits <= 5 && digits == std::floor(digits)) return text;
-    } catch (const NumberFailure&) {
-    }
-    return kDefaultRoundTo;
-}
 }  // namespace
 
 void LoadSettings(Form1Model& f) {
     f.SetLeft(StoredPosition(f, "MainLeft"));
     f.SetTop(StoredPosition(f, "MainTop"));
-    f.RoundTo.SetText(StoredRoundTo(f));
+    f.RoundTo.SetText(UsableStoredDigits(f.num, Get(f, "RoundTo", DefaultDigitsText())));
     f.DecimalSymbol.SetText(Get(f, "DecimalSymbol", "."));
     f.DigitGroupingSymbol.SetText(Get(f, "DigitGroupingSymbol", ","));
 }

@@ -5,7 +5,7 @@
 namespace zc {
 
 // A stored text the program cannot use (a position that does not convert or lies beyond what a
-// window can take, a digit count that is not a whole number from 0 to 5) gives that key's default.
+// window can take, a digit count the rounding bar does not offer) gives that key's default.
 void LoadSettings(Form1Model& f);
 void KeepOnScreen(Form1Model& f);
 // Saves nothing while the window is minimised, and no position the platform cannot tell.

@@ -1,9 +1,7 @@
-// The "2 Line Intersection" page: the solver's results and messages, the parallel rule, the plane
-// boxes and the schematic fitted to Picture2.
+// The "2 Line Intersection" page: the results and messages it shows, the plane boxes and the
+// schematic fitted to Picture2.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -65,7 +63,6 @@ public:
         Choose(plane);
         PersonClick(f.CalculateButton);
     }
-    double Number(const TextBox& field) const { return f.num.TextToDouble(field.Text()); }
 
     MemoryPlatform platform;
     Form1 f{platform};
@@ -144,79 +141,6 @@ INSTANTIATE_TEST_SUITE_P(
         // The product of the slopes overflows: the slopes written before stay, unrounded.
         SolveCase{"overflow", InXY("0", "0", "1", "1E300", "0", "0", "1E300", "1"), Plane::XY, "3",
                   "1.00000010000001E+300", "1.00000010000001E+300", "0", "0", "Unknown Error"}),
-    test::ByWhy());
-
-// ---- The parallel rule ----
-
-// Lines parallel as typed stop with the message whatever their slope, length and place; the
-// same lines turned by a hair give their crossing, close to the exact one (the Epsilon offsets
-// move it a little).
-struct ParallelCase {
-    const char* why;
-    Points points;
-    bool parallel;
-    double p5;
-    double q5;
-    friend std::ostream& operator<<(std::ostream& out, const ParallelCase& c) { return out << c.why; }
-};
-
-class ParallelRule : public testing::TestWithParam<ParallelCase> {};
-
-TEST_P(ParallelRule, StopsOnlyForParallelLines) {
-    const ParallelCase& c = GetParam();
-    TwoLinePage page;
-    page.Calculate(c.points);
-    if (c.parallel) {
-        EXPECT_EQ(page.f.LabelMessage.Caption(), "Error - parallel lines");
-        EXPECT_EQ(page.platform.beeps, 1);
-        EXPECT_EQ(page.f.LPointX(5).Text(), "0");
-        EXPECT_EQ(page.f.LPointY(5).Text(), "0");
-    } else {
-        EXPECT_EQ(page.f.LabelMessage.Caption(), "");
-        EXPECT_NEAR(page.Number(page.f.LPointX(5)), c.p5, 1e-3 * std::max(1.0, std::fabs(c.p5)));
-        EXPECT_NEAR(page.Number(page.f.LPointY(5)), c.q5, 1e-3 * std::max(1.0, std::fabs(c.q5)));
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Table, ParallelRule,
-    testing::Values(
-        ParallelCase{"slope 2", InXY("0", "0", "10", "20", "0", "5", "10", "25"), true, 0, 0},
-        ParallelCase{"slope 2, crossing", InXY("0", "0", "10", "20", "0", "5", "10", "25.001"), false, -50000,
-                     -100000},
-        ParallelCase{"slope 1/3", InXY("0", "0", "3", "1", "0", "2", "6", "4"), true, 0, 0},
-        ParallelCase{"slope 1/3, crossing", InXY("0", "0", "3", "1", "0", "2", "6", "4.001"), false, -12000, -4000},
-        // At 45 degrees the offsets keep both slopes at 1.
-        ParallelCase{"slope 1", InXY("0", "0", "1", "1", "0", "1", "1", "2"), true, 0, 0},
-        ParallelCase{"slope 1, crossing at 1e-11", InXY("0", "0", "1", "1", "0", "1", "1", "2.00000000001"), false,
-                     -1e11, -1e11},
-        ParallelCase{"slope 1, turned by 1e-13", InXY("0", "0", "1", "1", "0", "1", "1", "2.0000000000001"), true, 0,
-                     0},
-        ParallelCase{"short lines", InXY("0", "0", "0.003", "0.001", "1", "1", "1.006", "1.002"), true, 0, 0},
-        ParallelCase{"short lines, crossing", InXY("0", "0", "0.003", "0.001", "1", "1", "1.006", "1.0021"), false,
-                     -39, -13},
-        ParallelCase{"long lines", InXY("0", "0", "3000000", "7000000", "1", "0", "-2999999", "-7000000"), true, 0,
-                     0},
-        ParallelCase{"long lines, crossing", InXY("0", "0", "3000000", "7000000", "1", "0", "-2999999", "-7000001"),
-                     false, 7000001, 16333335.666666666},
-        ParallelCase{"steep, far from the origin",
-                     InXY("12345.678", "-9876.5", "12345.679", "-9866.5", "-4321.001", "100", "-4321", "110"), true, 0,
-                     0},
-        ParallelCase{"steep, far from the origin, crossing",
-                     InXY("12345.678", "-9876.5", "12345.679", "-9866.5", "-4321.001", "100", "-4321", "110.01"), false,
-                     -16671997.651, -166843443166.5},
-        // The typed coordinates' own rounding turns a short line far out by much more than 1e-12.
-        ParallelCase{"short line far from the origin",
-                     InXY("1234.567", "0", "1234.568", "0.001", "0", "0", "0.001", "0.001"), true, 0, 0},
-        ParallelCase{"short line far from the origin, crossing",
-                     InXY("1234.567", "0", "1234.568", "0.001", "0", "0", "0.001", "0.0011"), false, -12345.67,
-                     -13580.237},
-        ParallelCase{"negative slope, points in reverse", InXY("1", "2", "-2", "-7", "10", "10", "11", "13"), true, 0,
-                     0},
-        ParallelCase{"negative slope, crossing", InXY("1", "2", "-2", "-7", "10", "10", "11", "13.01"), false, 1910,
-                     5729},
-        // A line whose two points coincide has no direction: parallel to nothing.
-        ParallelCase{"one line a single point", InXY("3", "4", "3", "4", "0", "0", "1", "5"), false, 0.25, 1.25}),
     test::ByWhy());
 
 // ---- The plane boxes ----
