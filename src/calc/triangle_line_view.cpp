@@ -2,6 +2,7 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/oblique_projection.h"
+#include "calc/schematic_marks.h"
 #include "numeric/number_text.h"
 #include "numeric/spaces.h"
 
@@ -14,12 +15,6 @@ struct ScreenPoint {
     float Y;
 };
 
-// A caption centred on a point; the label keeps its size.
-void CentreLabel(Label& label, float x, float y) {
-    label.SetLeft(ToSingle(Real(x) - Real(label.Width()) / 2.0));
-    label.SetTop(ToSingle(Real(y) - Real(label.Height()) / 2.0));
-}
-
 }  // namespace
 
 void DrawTriangleLine(Form1Model& f) {
@@ -31,8 +26,8 @@ void DrawTriangleLine(Form1Model& f) {
         p[k] = ProjectPoint(f.Pi, Real(f.Yrot.Value()), f.num.TextToDouble(f.PointX(k).Text()),
                             f.num.TextToDouble(f.PointY(k).Text()), f.num.TextToDouble(f.PointZ(k).Text()));
     }
-    const Real cx = Real(f.Picture1.Width()) / 2.0 - 150.0;
-    const Real cy = Real(f.Picture1.Height()) / 2.0 - 150.0;
+    const Real cx = Real(f.Picture1.Width()) / 2.0 - kCrossArm;
+    const Real cy = Real(f.Picture1.Height()) / 2.0 - kCrossArm;
     f.ScaleU = ToSingle(Pow(2.0, LeadingNumber(f.Scaler.Text())));
     f.ScaleV = f.ScaleU;
 
@@ -41,8 +36,8 @@ void DrawTriangleLine(Form1Model& f) {
     ScreenPoint s[6];
     for (f.Counter = 1; f.Counter <= 5; ++f.Counter) {
         const int k = f.Counter;
-        s[k].X = ToSingle((p[k].u - p[6].u) * f.ScaleU + cx + 150.0);
-        s[k].Y = ToSingle((p[k].v - p[6].v) * f.ScaleV + cy + 150.0);
+        s[k].X = ToSingle((p[k].u - p[6].u) * f.ScaleU + cx + kCrossArm);
+        s[k].Y = ToSingle((p[k].v - p[6].v) * f.ScaleV + cy + kCrossArm);
     }
 
     // Each shape is set coordinate by coordinate: a place the picture refuses stops the drawing
@@ -57,19 +52,19 @@ void DrawTriangleLine(Form1Model& f) {
     CentreLabel(f.Label1P(4), f.Line4.X1(), f.Line4.Y1());
     CentreLabel(f.Label1P(5), f.Line4.X2(), f.Line4.Y2());
 
-    // The red cross, 300 each way, on the centre.
+    // The red cross on the centre.
     f.Line5.SetX1(ToSingle(cx));
-    f.Line5.SetY1(ToSingle(cy + 150.0));
-    f.Line5.SetX2(ToSingle(Real(f.Line5.X1()) + 300.0));
+    f.Line5.SetY1(ToSingle(cy + kCrossArm));
+    f.Line5.SetX2(ToSingle(Real(f.Line5.X1()) + kCrossSize));
     f.Line5.SetY2(f.Line5.Y1());
-    f.Line6.SetX1(ToSingle(cx + 150.0));
+    f.Line6.SetX1(ToSingle(cx + kCrossArm));
     f.Line6.SetY1(ToSingle(cy));
     f.Line6.SetX2(f.Line6.X1());
-    f.Line6.SetY2(ToSingle(Real(f.Line6.Y1()) + 300.0));
+    f.Line6.SetY2(ToSingle(Real(f.Line6.Y1()) + kCrossSize));
     // The dotted line from point 4 to the centre.
     f.Line11.SetX1(f.Line4.X1());
     f.Line11.SetY1(f.Line4.Y1());
-    f.Line11.SetX2(ToSingle(Real(f.Line5.X1()) + 150.0));
+    f.Line11.SetX2(ToSingle(Real(f.Line5.X1()) + kCrossArm));
     f.Line11.SetY2(f.Line5.Y1());
     DescribeTriangleLine(f);
 }

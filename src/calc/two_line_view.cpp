@@ -1,5 +1,6 @@
 #include "calc/two_line_view.h"
 
+#include "calc/schematic_marks.h"
 #include "numeric/math_helpers.h"
 
 namespace zc {
@@ -8,8 +9,6 @@ namespace {
 
 // The margin left free on every side of the picture.
 constexpr double kMargin = 150.0;
-// The length of each stroke of the red cross.
-constexpr double kCrossSize = 300.0;
 
 // One axis of the fit: the smallest value and the single-precision twips per unit.
 struct AxisFit {
@@ -30,12 +29,6 @@ Real Range(Real min, Real max) {
 
 // The values of the range fill the picture's extent up to the margin.
 float Scale(float extent, Real range) { return ToSingle((Real(extent) - 2.0 * kMargin) / range); }
-
-// A caption centred on a point; the label keeps its size.
-void CentreLabel(Label& label, float x, float y) {
-    label.SetLeft(ToSingle(Real(x) - Real(label.Width()) / 2.0));
-    label.SetTop(ToSingle(Real(y) - Real(label.Height()) / 2.0));
-}
 
 // A line from point a to point b, set X1, X2, Y1, Y2 in this order.
 void PlaceLine(Line& line, const TwoLinePoints& pts, int a, int b, const AxisFit& u, const AxisFit& v) {
@@ -82,13 +75,13 @@ void DrawTwoLine(Form1Model& f, const TwoLinePoints& pts) {
 
     // The dotted extensions from points 1 and 3 to the crossing.
     f.Line13.SetX1(f.Line7.X1());
-    f.Line13.SetX2(ToSingle(Real(f.Line9.X1()) + kCrossSize / 2.0));
+    f.Line13.SetX2(ToSingle(Real(f.Line9.X1()) + kCrossArm));
     f.Line13.SetY1(f.Line7.Y1());
     f.Line13.SetY2(f.Line9.Y1());
     f.Line14.SetX1(f.Line8.X1());
     f.Line14.SetX2(f.Line10.X1());
     f.Line14.SetY1(f.Line8.Y1());
-    f.Line14.SetY2(ToSingle(Real(f.Line10.Y1()) + kCrossSize / 2.0));
+    f.Line14.SetY2(ToSingle(Real(f.Line10.Y1()) + kCrossArm));
     DescribeTwoLine(f);
 }
 

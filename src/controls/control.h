@@ -19,8 +19,6 @@ enum class Property {
 
 enum class Alignment { Left, Right, Center };
 
-inline constexpr std::int16_t True = -1;
-inline constexpr std::int16_t False = 0;
 // No index: the control is not a member of a control array.
 inline constexpr int kNoIndex = -1;
 
