@@ -11,7 +11,7 @@ void Window::SetTop(float v) { top_ = CheckedTwips(v); NotifyWindow(Property::Ge
 void Window::SetWidth(float v) { width_ = CheckedTwips(v); NotifyWindow(Property::Geometry); }
 void Window::SetHeight(float v) { height_ = CheckedTwips(v); NotifyWindow(Property::Geometry); }
 
-void Window::SetWindowState(WindowState s) {
+void Window::SetWindowState(WindowStateValue s) {
     state_ = s;
     NotifyWindow(Property::WindowState);
 }

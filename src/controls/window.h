@@ -18,7 +18,7 @@ namespace zc {
 
 class Platform;
 
-enum class WindowState { Normal = 0, Minimized = 1, Maximized = 2 };
+enum class WindowStateValue { Normal = 0, Minimized = 1, Maximized = 2 };
 
 // Told of every property change, so a view can show the model.
 class WindowObserver {
@@ -48,8 +48,8 @@ public:
     void SetTop(float v);
     void SetWidth(float v);
     void SetHeight(float v);
-    WindowState windowState() const { return state_; }
-    void SetWindowState(WindowState s);
+    WindowStateValue WindowState() const { return state_; }
+    void SetWindowState(WindowStateValue s);
 
     // Creates a control owned by this window; container nullptr means the window itself.
     template <class T, class... Args>
@@ -98,7 +98,7 @@ private:
     Platform& platform_;
     std::string caption_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    WindowState state_ = WindowState::Normal;
+    WindowStateValue state_ = WindowStateValue::Normal;
     std::vector<std::unique_ptr<Control>> controls_;
     Control* focus_ = nullptr;
     CommandButton* defaultButton_ = nullptr;

@@ -47,7 +47,7 @@ void KeepOnScreen(Form1Model& f) {
 }
 
 void SaveSettings(Form1Model& f) {
-    if (f.windowState() == WindowState::Minimized) return;
+    if (f.WindowState() == WindowStateValue::Minimized) return;
     // Where the position is unknown the stored one stays as it was.
     if (f.platform().WindowPositionsKnown()) {
         Save(f, "MainLeft", f.num.SingleToText(f.Left()));

@@ -174,8 +174,8 @@ private:
             break;
         }
         case 13:
-            form_->SetWindowState(form_->windowState() == zc::WindowState::Minimized ? zc::WindowState::Normal
-                                                                                    : zc::WindowState::Minimized);
+            form_->SetWindowState(form_->WindowState() == zc::WindowStateValue::Minimized ? zc::WindowStateValue::Normal
+                                                                                    : zc::WindowStateValue::Minimized);
             break;
         case 14:
             OpenDialog();

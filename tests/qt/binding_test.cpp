@@ -411,7 +411,7 @@ void BindingTest::settingsSurviveARestart() {
 void BindingTest::aMinimisedExitSavesNothing() {
     Session s;
     s.view()->showMinimized();
-    QCOMPARE(s.form.windowState(), WindowState::Minimized);
+    QCOMPARE(s.form.WindowState(), WindowStateValue::Minimized);
     s.view()->close();  // the close box of the taskbar entry
     QVERIFY(!s.form.loaded());
     QVERIFY(Store().allKeys().isEmpty());

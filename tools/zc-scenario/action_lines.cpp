@@ -77,9 +77,9 @@ Form1& MainWindowOnly(LineContext& c) {
     return c.session.form1();
 }
 
-void Minimize(LineContext& c) { MainWindowOnly(c).SetWindowState(WindowState::Minimized); }
+void Minimize(LineContext& c) { MainWindowOnly(c).SetWindowState(WindowStateValue::Minimized); }
 
-void Restore(LineContext& c) { MainWindowOnly(c).SetWindowState(WindowState::Normal); }
+void Restore(LineContext& c) { MainWindowOnly(c).SetWindowState(WindowStateValue::Normal); }
 
 // The clipboard is the desktop's, not the window's: setting it starts nothing.
 void Clipboard(LineContext& c) { c.session.platform.clipboard = c.values[0].text; }

@@ -246,12 +246,12 @@ const std::vector<PropertyAccess>& Properties() {
         ControlText("AccessibleDescription", &Control::accessibleDescription, &Control::SetAccessibleDescription),
         {"WindowState",
          [](const Target& t, const NumberText&) -> std::optional<std::string> {
-             if (Window* w = AsWindow(t)) return std::to_string(static_cast<int>(w->windowState()));
+             if (Window* w = AsWindow(t)) return std::to_string(static_cast<int>(w->WindowState()));
              return std::nullopt;
          },
          [](const Target& t, const WrittenValue& v) {
              Window* w = AsWindow(t);
-             if (w != nullptr) w->SetWindowState(static_cast<WindowState>(v.Choice(2)));
+             if (w != nullptr) w->SetWindowState(static_cast<WindowStateValue>(v.Choice(2)));
              return w != nullptr;
          }},
     };

@@ -164,8 +164,8 @@ void WindowView::ShowGeometry() {
 
 void WindowView::ShowWindowState() {
     placing_ = true;
-    if (window_->windowState() == WindowState::Minimized && !isMinimized()) showMinimized();
-    if (window_->windowState() == WindowState::Normal && isMinimized()) showNormal();
+    if (window_->WindowState() == WindowStateValue::Minimized && !isMinimized()) showMinimized();
+    if (window_->WindowState() == WindowStateValue::Normal && isMinimized()) showNormal();
     placing_ = false;
 }
 
@@ -216,10 +216,10 @@ void WindowView::moveEvent(QMoveEvent* event) {
 void WindowView::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || window_ == nullptr || placing_) return;
-    const WindowState state = isMinimized()   ? WindowState::Minimized
-                              : isMaximized() ? WindowState::Maximized
-                                              : WindowState::Normal;
-    if (state == window_->windowState()) return;
+    const WindowStateValue state = isMinimized()   ? WindowStateValue::Minimized
+                              : isMaximized() ? WindowStateValue::Maximized
+                                              : WindowStateValue::Normal;
+    if (state == window_->WindowState()) return;
     placing_ = true;
     window_->SetWindowState(state);
     placing_ = false;

@@ -118,7 +118,7 @@ TEST(Saving, AMinimisedExitSavesNothing) {
     Form1Session s;
     Form1& f = s.Start();
     PersonScroll(f.VScroll1, 5);
-    f.SetWindowState(WindowState::Minimized);
+    f.SetWindowState(WindowStateValue::Minimized);
     PersonClose(f);
     EXPECT_FALSE(f.loaded());
     for (const char* key : {"MainLeft", "MainTop", "RoundTo", "DecimalSymbol", "DigitGroupingSymbol"})
@@ -131,7 +131,7 @@ TEST(Saving, AMinimisedExitKeepsWhatTheLastRunSaved) {
     s.Close();
     Form1& f = s.Start();
     f.SetLeft(4000);
-    f.SetWindowState(WindowState::Minimized);
+    f.SetWindowState(WindowStateValue::Minimized);
     s.Close();
     EXPECT_EQ(s.Start().Left(), 3000);
 }
