@@ -36,7 +36,7 @@ class Scanner {
 public:
     Scanner(std::string_view text, std::string_view skipped) : text_(text), skipped_(skipped) {}
 
-    std::size_t Mark() const { return pos_; }
+    std::size_t mark() const { return pos_; }
     void Restore(std::size_t mark) { pos_ = mark; }
     bool AtEnd() const { return SkipFrom(pos_) == text_.size(); }
 
@@ -83,7 +83,7 @@ DecimalParts ScanNumber(Scanner& in, std::string_view decimal) {
     if (!parts.negative) in.Take("+");
     parts.whole = in.TakeDigits();
     if (!decimal.empty() && in.Take(decimal)) parts.fraction = in.TakeDigits();
-    const std::size_t beforeExponent = in.Mark();
+    const std::size_t beforeExponent = in.mark();
     if (in.Take("E") || in.Take("e")) {
         const bool exponentNegative = in.Take("-");
         if (!exponentNegative) in.Take("+");

@@ -132,7 +132,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ControlInput::FocusIn(QWidget& widget, Control& control, QFocusEvent& event) {
-    if (PersonMovedFocus(event.reason()) && !WindowView::Answering())
+    if (PersonMovedFocus(event.reason()) && !WindowView::answering())
         view_.Person([&control] { PersonFocus(control); });
     if (control.kind() != ControlKind::TextBox) return false;
     // Qt gives the focus on a mouse press just before the press itself arrives.

@@ -31,7 +31,7 @@ public:
     void Person(const std::function<void()>& action);
     // True while the model answers a person's action. Focus moves Qt makes meanwhile (a page
     // hidden under the focus) are not the person's.
-    static bool Answering() { return answering_ > 0; }
+    static bool answering() { return answering_ > 0; }
 
     QWidget* WidgetOf(const Control& control) const;
     // The control a caption's access key reaches: the field a label or frame names, else itself.
