@@ -16,11 +16,6 @@ std::string Get(Form1Model& f, const char* key, const std::string& defaultText) 
     return p.GetSetting(p.AppTitle(), kSection, key, defaultText);
 }
 
-void Save(Form1Model& f, const char* key, const std::string& text) {
-    Platform& p = f.platform();
-    p.SaveSetting(p.AppTitle(), kSection, key, text);
-}
-
 // The store may hold texts this program never wrote. A position that does not convert, or that
 // no window can take, gives the default position; the screen rules then pull it into view.
 float StoredPosition(Form1Model& f, const char* key) {
@@ -61,11 +56,13 @@ void KeepOnScreen(Form1Model& f) {
 
 void SaveSettings(Form1Model& f) {
     if (f.windowState() == WindowState::Minimized) return;
-    Save(f, "MainLeft", f.num.SingleToText(f.Left()));
-    Save(f, "MainTop", f.num.SingleToText(f.Top()));
-    Save(f, "RoundTo", f.RoundTo.Text());
-    Save(f, "DecimalSymbol", f.DecimalSymbol.Text());
-    Save(f, "DigitGroupingSymbol", f.DigitGroupingSymbol.Text());
+    Platform& p = f.platform();
+    p.SaveSettings(p.AppTitle(), kSection,
+                   {{"MainLeft", f.num.SingleToText(f.Left())},
+                    {"MainTop", f.num.SingleToText(f.Top())},
+                    {"RoundTo", f.RoundTo.Text()},
+                    {"DecimalSymbol", f.DecimalSymbol.Text()},
+                    {"DigitGroupingSymbol", f.DigitGroupingSymbol.Text()}});
 }
 
 }  // namespace zc

@@ -30,8 +30,8 @@ public:
 
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& defaultText) override;
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& text) override;
+    void SaveSettings(const std::string& app, const std::string& section,
+                      const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;
@@ -49,12 +49,15 @@ public:
 
 private:
     WindowView& Open(Window& window, WindowView* owner);
+    // The application's settings file, or empty when there is none to use (said once on stderr).
+    QString SettingsPath(const std::string& app);
 
     // The open windows, oldest first.
     std::vector<std::pair<const Window*, QPointer<WindowView>>> views_;
     const Window* main_ = nullptr;
     bool positionsKnown_;
     const std::optional<NumberLocale> locale_;
+    bool settingsProblemTold_ = false;
 };
 
 }  // namespace zc
