@@ -38,6 +38,8 @@ private slots:
     void picturesPaintTheirLinesAndLabels();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void storedTextsLeaveTheFontAsTheLayoutHasIt_data();
+    void storedTextsLeaveTheFontAsTheLayoutHasIt();
     void settingsSurviveARestart();
     void aMinimisedExitSavesNothing();
     void aFieldShowsTheModelsWholeText_data();
@@ -379,6 +381,26 @@ void BindingTest::captionsFitTheirControls() {
             QVERIFY2(metrics.height() <= field->height() - 4, qPrintable(field->objectName()));
         }
     }
+}
+
+void BindingTest::storedTextsLeaveTheFontAsTheLayoutHasIt_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    // The font is chosen for the layout's own texts; what a person or a file puts into a field
+    // scrolls in it as in any field.
+    QTest::newRow("three-letter decimal symbol") << "DecimalSymbol" << "abc";
+    QTest::newRow("long grouping symbol") << "DigitGroupingSymbol" << QString(5000, QLatin1Char('x'));
+}
+
+void BindingTest::storedTextsLeaveTheFontAsTheLayoutHasIt() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    const QFont defaults = Session().view()->font();
+    Store().setValue(QStringLiteral("Settings/") + key, text);
+    Session s;
+    QCOMPARE(Q(s.form.DecimalSymbol.Text() + s.form.DigitGroupingSymbol.Text()).count(text), 1);
+    QCOMPARE(s.view()->font().pixelSize(), defaults.pixelSize());
+    QCOMPARE(s.view()->font(), defaults);
 }
 
 void BindingTest::settingsSurviveARestart() {
