@@ -28,6 +28,18 @@ inline QSettings Store() { return QSettings(SettingsPath(), QSettings::IniFormat
 // The per-user settings go to a temporary folder.
 inline void UseTemporarySettings(const QTemporaryDir& dir) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
 
+// A temporary folder that holds the per-user settings for as long as it lives.
+class TemporarySettings {
+public:
+    TemporarySettings() {
+        if (!dir_.isValid()) qFatal("no temporary folder for the settings");
+        UseTemporarySettings(dir_);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
 // A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
 inline const QPoint kBareBackground(96, 12);
 

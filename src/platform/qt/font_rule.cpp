@@ -9,7 +9,6 @@
 namespace zc {
 
 namespace {
-constexpr int kSmallestPixelSize = 7;
 // Room a line edit keeps around its text: a frame and a margin of two pixels on each side.
 constexpr int kFieldMargin = 4;
 // Room a group box keeps for the frame line on both sides of its title.

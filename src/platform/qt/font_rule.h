@@ -11,6 +11,9 @@ class QStyle;
 
 namespace zc {
 
+// No text is drawn smaller.
+inline constexpr int kSmallestPixelSize = 7;
+
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style);
 
 }  // namespace zc
