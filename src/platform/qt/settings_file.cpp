@@ -25,7 +25,7 @@ QString ConfigFolder() {
 SettingsFile FindSettingsFile(const QString& organization, const QString& app) {
     const QString folder = ConfigFolder();
     if (folder.isEmpty())
-        return {{}, QStringLiteral("no home folder (HOME and XDG_CONFIG_HOME unset): the settings are not kept")};
+        return {{}, QStringLiteral("no home folder (HOME and XDG_CONFIG_HOME unset, empty or relative): the settings are not kept")};
     const QString file = folder + QLatin1Char('/') + organization + QLatin1Char('/') + app + QLatin1String(".conf");
     namespace fs = std::filesystem;
     const fs::path path(QFile::encodeName(file).toStdString());
