@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the calculator's desktop window, side by side with a bare Qt 6
 # Widgets window of the same size and widget count, each over RUNS runs (default 30) taking turns,
-# on an X server of its own (Xvfb); then the core's costs per action (Google Benchmark).
+# on an X server of its own (Xvfb); then the core's costs per action and a million-number list
+# pasted, copied and read (Google Benchmark).
 # "Window shown" is the moment the first paint of the program's top-level window has gone to the
 # X server; bench/exit_after_show.cpp, preloaded into both programs, ends each one right there.
 # Usage: bench/startup.sh [RUNS]     builds into build-bench (or $ZC_BENCH_BUILD)
@@ -13,7 +14,7 @@ runs=${1:-30}
 bash "$root/scripts/setup.sh" --bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BENCH=ON -DZC_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target zintra-calculator zc_startup_bare zc_exit_after_show \
-  zc_bench_launch zc_core_bench >/dev/null
+  zc_bench_launch zc_core_bench zc_long_list_bench >/dev/null
 
 # An X server of its own, so that no desktop, compositor or other window takes part.
 display=${ZC_BENCH_DISPLAY:-97}
@@ -37,3 +38,5 @@ echo "calculator window: $size pixels, widgets $widgets"
   "calculator=$calculator"
 echo
 "$build/bench/zc_core_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+echo
+"$build/bench/zc_long_list_bench" --benchmark_repetitions=3 --benchmark_report_aggregates_only=true

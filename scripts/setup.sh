@@ -4,8 +4,9 @@
 # benchmarks of bench/ use besides)
 set -euo pipefail
 
-# clang and its runtimes build the sanitized tree and the fuzz targets.
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev)
+# clang and its runtimes build the sanitized tree and the fuzz targets; locales holds the sources
+# localedef makes the tests' decimal-comma locale from.
+packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales)
 for flag in "$@"; do
   case "$flag" in
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick) ;;

@@ -23,6 +23,7 @@ T& Named(T& c) {
 TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSetup& setup) {
     auto& f = Placed(w.Add<TextBox>(name, index, in), r);
     f.SetText(setup.text);
+    f.SetLayoutText(setup.text);
     f.SetAlignment(setup.alignment);
     f.SetLocked(setup.locked);
     f.SetMaxLength(setup.maxLength);

@@ -3,12 +3,18 @@
 // The desktop binding implements it on Qt; the tests and the scenario runner use MemoryPlatform.
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "numeric/number_text.h"
 
 namespace zc {
 
 class Window;
+
+struct Setting {
+    std::string key;
+    std::string text;
+};
 
 struct AppVersion {
     int major = 0;
@@ -20,11 +26,12 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The per-user settings store: texts by application name, section and key.
+    // The per-user settings store: texts by application name, section and key. Several keys are
+    // saved in one write, so that a store on disk never holds some new and some old.
     virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                                    const std::string& defaultText) = 0;
-    virtual void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                             const std::string& text) = 0;
+    virtual void SaveSettings(const std::string& app, const std::string& section,
+                              const std::vector<Setting>& settings) = 0;
 
     virtual void ClipboardClear() = 0;
     virtual void ClipboardSetText(const std::string& text) = 0;

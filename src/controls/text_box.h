@@ -2,6 +2,8 @@
 // A single-line text field. Text positions (SelStart, SelLength, MaxLength) count characters,
 // not bytes; the text itself is UTF-8.
 #include <functional>
+#include <string>
+#include <utility>
 
 #include "controls/control.h"
 
@@ -12,6 +14,9 @@ public:
     TextBox(Window& window, std::string name, int index, Control* container);
 
     const std::string& Text() const { return text_; }
+    // The text the layout gave the field, whatever it holds now: the window's font is chosen for it.
+    const std::string& LayoutText() const { return layoutText_; }
+    void SetLayoutText(std::string text) { layoutText_ = std::move(text); }
     // Every write leaves nothing selected, the caret at 0; a write that differs raises Change.
     void SetText(std::string text);
     int SelStart() const { return selStart_; }
@@ -40,6 +45,7 @@ public:
 
 private:
     std::string text_;
+    std::string layoutText_;
     int selStart_ = 0;
     int selLength_ = 0;
     bool locked_ = false;

@@ -11,5 +11,9 @@ std::size_t Offset(std::string_view text, int pos);
 std::string Encode(char32_t codePoint);
 // The first character of the text; 0 for an empty text.
 char32_t First(std::string_view text);
+// The byte length of the well-formed character at byte `at` (shortest form, no surrogate, at most
+// U+10FFFF); 0 when the bytes there are not one.
+std::size_t SequenceLength(std::string_view text, std::size_t at);
+bool IsValid(std::string_view text);
 
 }  // namespace zc::utf8

@@ -14,11 +14,6 @@ std::string Get(Form1Model& f, const char* key, const std::string& defaultText) 
     return p.GetSetting(p.AppTitle(), kSection, key, defaultText);
 }
 
-void Save(Form1Model& f, const char* key, const std::string& text) {
-    Platform& p = f.platform();
-    p.SaveSetting(p.AppTitle(), kSection, key, text);
-}
-
 // The store may hold texts this program never wrote. A position that does not convert, or that
 // no window can take, gives the default position; the screen rules then pull it into view.
 float StoredPosition(Form1Model& f, const char* key) {
@@ -48,14 +43,17 @@ void KeepOnScreen(Form1Model& f) {
 
 void SaveSettings(Form1Model& f) {
     if (f.WindowState() == WindowStateValue::Minimized) return;
+    std::vector<Setting> entries;
     // Where the position is unknown the stored one stays as it was.
     if (f.platform().WindowPositionsKnown()) {
-        Save(f, "MainLeft", f.num.SingleToText(f.Left()));
-        Save(f, "MainTop", f.num.SingleToText(f.Top()));
+        entries.push_back({"MainLeft", f.num.SingleToText(f.Left())});
+        entries.push_back({"MainTop", f.num.SingleToText(f.Top())});
     }
-    Save(f, "RoundTo", f.RoundTo.Text());
-    Save(f, "DecimalSymbol", f.DecimalSymbol.Text());
-    Save(f, "DigitGroupingSymbol", f.DigitGroupingSymbol.Text());
+    entries.push_back({"RoundTo", f.RoundTo.Text()});
+    entries.push_back({"DecimalSymbol", f.DecimalSymbol.Text()});
+    entries.push_back({"DigitGroupingSymbol", f.DigitGroupingSymbol.Text()});
+    Platform& p = f.platform();
+    p.SaveSettings(p.AppTitle(), kSection, entries);
 }
 
 }  // namespace zc

@@ -12,9 +12,10 @@ std::string MemoryPlatform::GetSetting(const std::string& app, const std::string
     return it == settings.end() ? defaultText : it->second;
 }
 
-void MemoryPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                                 const std::string& text) {
-    settings[Key(app, section, key)] = text;
+void MemoryPlatform::SaveSettings(const std::string& app, const std::string& section,
+                                  const std::vector<Setting>& entries) {
+    for (const auto& [key, text] : entries) settings[Key(app, section, key)] = text;
+    ++settingsWrites;
 }
 
 void MemoryPlatform::ClipboardClear() { clipboard.clear(); }

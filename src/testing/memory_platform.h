@@ -17,8 +17,8 @@ public:
 
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& defaultText) override;
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& text) override;
+    void SaveSettings(const std::string& app, const std::string& section,
+                      const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;
@@ -37,6 +37,7 @@ public:
 
     // The store, keyed "app/section/key".
     std::map<std::string, std::string> settings;
+    int settingsWrites = 0;
     std::string clipboard;
     int beeps = 0;
     int clipboardWrites = 0;

@@ -38,8 +38,13 @@ private slots:
     void picturesPaintTheirLinesAndLabels();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void storedTextsLeaveTheFontAsTheLayoutHasIt_data();
+    void storedTextsLeaveTheFontAsTheLayoutHasIt();
     void settingsSurviveARestart();
     void aMinimisedExitSavesNothing();
+    void aFieldShowsTheModelsWholeText_data();
+    void aFieldShowsTheModelsWholeText();
+    void aLongPastedListIsReadWhole();
 
 private:
     QTemporaryDir settingsDir_;
@@ -378,6 +383,26 @@ void BindingTest::captionsFitTheirControls() {
     }
 }
 
+void BindingTest::storedTextsLeaveTheFontAsTheLayoutHasIt_data() {
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    // The font is chosen for the layout's own texts; what a person or a file puts into a field
+    // scrolls in it as in any field.
+    QTest::newRow("three-letter decimal symbol") << "DecimalSymbol" << "abc";
+    QTest::newRow("long grouping symbol") << "DigitGroupingSymbol" << QString(5000, QLatin1Char('x'));
+}
+
+void BindingTest::storedTextsLeaveTheFontAsTheLayoutHasIt() {
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    const QFont defaults = Session().view()->font();
+    Store().setValue(QStringLiteral("Settings/") + key, text);
+    Session s;
+    QCOMPARE(Q(s.form.DecimalSymbol.Text() + s.form.DigitGroupingSymbol.Text()).count(text), 1);
+    QCOMPARE(s.view()->font().pixelSize(), defaults.pixelSize());
+    QCOMPARE(s.view()->font(), defaults);
+}
+
 void BindingTest::settingsSurviveARestart() {
     {
         Session s;
@@ -415,6 +440,52 @@ void BindingTest::aMinimisedExitSavesNothing() {
     s.view()->close();  // the close box of the taskbar entry
     QVERIFY(!s.form.loaded());
     QVERIFY(Store().allKeys().isEmpty());
+}
+
+void BindingTest::aFieldShowsTheModelsWholeText_data() {
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<int>("maxLength");
+    // Past Qt's own limit of 32 767 characters, and past a MaxLength the model applies to typing only.
+    QTest::newRow("40 000 characters") << "BTtrig(0)" << 0;
+    QTest::newRow("longer than MaxLength") << "BTtrig(1)" << 3;
+}
+
+void BindingTest::aFieldShowsTheModelsWholeText() {
+    QFETCH(QString, field);
+    QFETCH(int, maxLength);
+    Session s;
+    auto* edit = s.Widget<QLineEdit>(field.toLatin1().constData());
+    auto& model = static_cast<TextBox&>(ModelOf(s.form, *edit));
+    model.SetMaxLength(maxLength);
+    const std::string text = maxLength > 0 ? std::string("12345") : std::string(40000, '7');
+    model.SetText(text);
+    QCOMPARE(edit->text().size(), qsizetype(text.size()));
+    QCOMPARE(edit->text(), Q(model.Text()));
+    // Typed at the end, the model decides: past MaxLength nothing, else the digit.
+    QTest::mouseClick(edit, Qt::LeftButton);
+    model.SetSelStart(model.Length());
+    QTest::keyClick(edit, '1');
+    QCOMPARE(model.Text(), maxLength > 0 ? text : text + "1");
+    QCOMPARE(edit->text(), Q(model.Text()));
+}
+
+// A list of 20 000 numbers pasted, its first number typed over: only that number changes.
+void BindingTest::aLongPastedListIsReadWhole() {
+    Session s;
+    WindowView* form3 = Show(s, QStringLiteral("Form3"));
+    QString list;
+    for (int i = 0; i < 20000; ++i) list += QStringLiteral("9 ");
+    QGuiApplication::clipboard()->setText(list);
+    QTest::mouseClick(s.Widget("PasteButton1", form3), Qt::LeftButton);
+    auto* edit = s.Widget<QLineEdit>("Text1", form3);
+    QCOMPARE(edit->text().size(), list.size() + 2);
+    QTest::mouseClick(edit, Qt::LeftButton);  // takes the focus and selects the whole list
+    edit->setSelection(0, 1);                 // the first number only
+    QTest::keyClick(edit, '5');
+    QTest::mouseClick(s.Widget("OKButton", form3), Qt::LeftButton);
+    QCOMPARE(Q(s.form.LPointX(1).Text()), QStringLiteral("5"));
+    QCOMPARE(Q(s.form.LPointY(1).Text()), QStringLiteral("9"));
+    QCOMPARE(Q(s.form.LPointZ(3).Text()), QStringLiteral("9"));
 }
 
 QTEST_MAIN(BindingTest)

@@ -3,7 +3,7 @@
 // platform, the widgets by their controls' names, and a settings store of their own.
 #include <QApplication>
 #include <QSettings>
-#include <QStandardPaths>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -17,14 +17,28 @@ namespace zc::qt_test {
 
 inline QString Q(const std::string& text) { return QString::fromStdString(text); }
 
-inline QSettings Store() { return QSettings(QLatin1String(kSettingsOrganization), QLatin1String(kAppTitle)); }
-
-// The per-user settings go to a temporary folder for the whole test run.
-inline void UseTemporarySettings(const QTemporaryDir& dir) {
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+// The file the calculator keeps its settings in, as every desktop program finds it.
+inline QString SettingsPath() {
+    return qEnvironmentVariable("XDG_CONFIG_HOME") + QLatin1Char('/') + QLatin1String(kSettingsOrganization) +
+           QLatin1Char('/') + QLatin1String(kAppTitle) + QLatin1String(".conf");
 }
+
+inline QSettings Store() { return QSettings(SettingsPath(), QSettings::IniFormat); }
+
+// The per-user settings go to a temporary folder.
+inline void UseTemporarySettings(const QTemporaryDir& dir) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+
+// A temporary folder that holds the per-user settings for as long as it lives.
+class TemporarySettings {
+public:
+    TemporarySettings() {
+        if (!dir_.isValid()) qFatal("no temporary folder for the settings");
+        UseTemporarySettings(dir_);
+    }
+
+private:
+    QTemporaryDir dir_;
+};
 
 // A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
 inline const QPoint kBareBackground(96, 12);
@@ -66,7 +80,9 @@ public:
         return widget;
     }
 
-    QtPlatform platform;
+    // A decimal point and a comma for grouping whatever the machine's locale: what the tests
+    // check is the binding, not the locale the machine happens to have.
+    QtPlatform platform{NumberLocale{".", ","}};
     Form1 form{platform};
 };
 

@@ -1,6 +1,7 @@
 // The action lines: a person's clicks and keys, code setting a property, the window commands.
 #include "control_lookup.h"
 #include "controls/user_input.h"
+#include "controls/utf8.h"
 #include "line_commands.h"
 #include "property_text.h"
 #include "scenario_error.h"
@@ -30,7 +31,11 @@ void DblClick(LineContext& c) {
 
 void Focus(LineContext& c) { PersonFocus(NamedControl(c)); }
 
-void Type(LineContext& c) { PersonTypeText(TextField(NamedControl(c)), c.values[1].text); }
+void Type(LineContext& c) {
+    // The field counts characters: bytes that are no UTF-8 text would be miscounted.
+    if (!utf8::IsValid(c.values[1].text)) throw ScenarioError("the typed text is not UTF-8");
+    PersonTypeText(TextField(NamedControl(c)), c.values[1].text);
+}
 
 struct NamedKey {
     std::string_view name;

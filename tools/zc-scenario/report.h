@@ -17,6 +17,8 @@ public:
     // given (the callers quote texts).
     void Check(bool holds, const std::string& what, const std::string& expected, const std::string& got);
     void Print(const std::string& what, const std::string& value);
+    // Bytes a terminal would act on, and bytes that are no UTF-8, are written as \xNN; a file name
+    // or reason longer than 200 bytes keeps its first and last 100.
     void Error(const std::string& why);
 
     int passed() const { return passed_; }

@@ -1,6 +1,8 @@
 #include "scenario_file.h"
 
+#include <filesystem>
 #include <fstream>
+#include <system_error>
 
 #include "line_commands.h"
 #include "scenario_error.h"
@@ -39,6 +41,12 @@ void RunLine(Session& session, Report& report, const std::string& text) {
 void RunScenarioFile(const std::string& path, Report& report) {
     std::ifstream in(path);
     report.At(path, 0);
+    // A folder opens as a file that reads as empty.
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) {
+        report.Error("cannot read the file: it is a folder");
+        return;
+    }
     if (!in) {
         report.Error("cannot read the file");
         return;
@@ -52,7 +60,7 @@ void RunScenarioFile(const std::string& path, Report& report) {
         try {
             RunLine(session, report, text);
         } catch (const ScenarioError& e) {
-            report.Error(e.what());
+            report.Error(e.why());
             return;
         } catch (const std::exception& e) {
             // A handler of the program let a failure out: the window's state is no longer one

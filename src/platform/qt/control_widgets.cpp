@@ -8,9 +8,11 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <limits>
 
 #include "platform/qt/app_icon.h"
 #include "platform/qt/caption_widgets.h"
+#include "platform/qt/field_edit.h"
 #include "platform/qt/kit_colors.h"
 #include "platform/qt/twips.h"
 
@@ -43,7 +45,10 @@ Qt::Alignment ToQtAlignment(Alignment alignment) {
 }
 
 QWidget* MakeField(const TextBox& field, QWidget& parent) {
-    auto* edit = new QLineEdit(&parent);
+    auto* edit = new FieldEdit(&parent);
+    // Qt cuts a line edit's text at 32 767 characters, setText included. The widget shows what the
+    // model holds, however long; only the model applies MaxLength, and only to typing.
+    edit->setMaxLength(std::numeric_limits<int>::max());
     edit->setAlignment(ToQtAlignment(field.alignment()) | Qt::AlignVCenter);
     return edit;
 }

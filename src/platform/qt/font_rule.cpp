@@ -9,7 +9,6 @@
 namespace zc {
 
 namespace {
-constexpr int kSmallestPixelSize = 7;
 // Room a line edit keeps around its text: a frame and a margin of two pixels on each side.
 constexpr int kFieldMargin = 4;
 // Room a group box keeps for the frame line on both sides of its title.
@@ -58,7 +57,7 @@ bool Fits(const QFontMetrics& metrics, const Control& control, const QStyle& sty
         return LineWidth(metrics, control.Caption()) + margin <= room.width() && metrics.height() + margin <= room.height();
     }
     case ControlKind::TextBox:
-        return metrics.horizontalAdvance(QString::fromStdString(static_cast<const TextBox&>(control).Text())) +
+        return metrics.horizontalAdvance(QString::fromStdString(static_cast<const TextBox&>(control).LayoutText())) +
                        2 * kFieldMargin <=
                    room.width() &&
                metrics.height() + 2 * kFieldMargin <= room.height();

@@ -1,6 +1,7 @@
 #pragma once
 // The font of a window. Its pixel size starts at two thirds of the shortest control that shows
-// words and goes down until every caption and every text fits its fixed control. Pixel sizes are
+// words and goes down until every caption and every field's layout text fits its fixed control
+// (what a person or a file puts into a field later scrolls in it). Pixel sizes are
 // logical, so the same choice holds at any scale factor.
 #include <QFont>
 
@@ -9,6 +10,9 @@
 class QStyle;
 
 namespace zc {
+
+// No text is drawn smaller.
+inline constexpr int kSmallestPixelSize = 7;
 
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style);
 

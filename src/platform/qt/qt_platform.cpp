@@ -10,6 +10,7 @@
 
 #include "controls/app_info.h"
 #include "platform/qt/app_id.h"
+#include "platform/qt/settings_file.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
 
@@ -26,7 +27,8 @@ QString SettingsKey(const std::string& section, const std::string& key) {
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
 
-QtPlatform::QtPlatform() : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
+QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
+    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {}
 
 void QtPlatform::ShowMain(Window& window) {
     main_ = &window;
@@ -45,17 +47,34 @@ WindowView* QtPlatform::ViewOf(const Window& window) const {
     return nullptr;
 }
 
+QString QtPlatform::SettingsPath(const std::string& app) {
+    const SettingsFile file = FindSettingsFile(QLatin1String(kSettingsOrganization), ToQString(app));
+    if (!file.problem.isEmpty() && !settingsProblemTold_) {
+        qWarning("%s", qPrintable(file.problem));
+        settingsProblemTold_ = true;
+    }
+    return file.path;
+}
+
+// The files are in the INI format, as QSettings keeps them on Linux by default.
 std::string QtPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
                                    const std::string& defaultText) {
-    const QSettings store(QLatin1String(kSettingsOrganization), ToQString(app));
+    const QString path = SettingsPath(app);
+    if (path.isEmpty()) return defaultText;
+    const QSettings store(path, QSettings::IniFormat);
     const QVariant value = store.value(SettingsKey(section, key));
     return value.isValid() ? value.toString().toStdString() : defaultText;
 }
 
-void QtPlatform::SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                             const std::string& text) {
-    QSettings store(QLatin1String(kSettingsOrganization), ToQString(app));
-    store.setValue(SettingsKey(section, key), ToQString(text));
+void QtPlatform::SaveSettings(const std::string& app, const std::string& section,
+                              const std::vector<Setting>& entries) {
+    const QString path = SettingsPath(app);
+    if (path.isEmpty()) return;
+    QSettings store(path, QSettings::IniFormat);
+    for (const auto& [key, text] : entries)
+        store.setValue(SettingsKey(section, key), ToQString(text));
+    // QSettings writes a new file and renames it over the old one, all keys at once.
+    store.sync();
 }
 
 void QtPlatform::ClipboardClear() { QGuiApplication::clipboard()->clear(); }
@@ -102,6 +121,7 @@ std::string QtPlatform::AppTitle() { return kAppTitle; }
 AppVersion QtPlatform::Version() { return {kVersionMajor, kVersionMinor, kVersionRevision}; }
 
 NumberLocale QtPlatform::Locale() {
+    if (locale_) return *locale_;
     const QLocale system = QLocale::system();
     return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
 }

@@ -2,6 +2,7 @@
 // The platform on Qt: the per-user settings in QSettings, the clipboard, beep, message box, screen,
 // locale and program launch, and the views of the windows that are open.
 #include <QPointer>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace zc {
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // locale: the number locale to report instead of the system's. Tests pin it, so that what
+    // they check holds on a machine of any locale.
+    explicit QtPlatform(std::optional<NumberLocale> locale = std::nullopt);
 
     // Whether the window system tells and takes the place of a top-level window. Wayland does
     // neither: there the windows are not placed. Tests set it.
@@ -25,8 +28,8 @@ public:
 
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& defaultText) override;
-    void SaveSetting(const std::string& app, const std::string& section, const std::string& key,
-                     const std::string& text) override;
+    void SaveSettings(const std::string& app, const std::string& section,
+                      const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;
@@ -45,11 +48,15 @@ public:
 
 private:
     WindowView& Open(Window& window, WindowView* owner);
+    // The application's settings file, or empty when there is none to use (said once on stderr).
+    QString SettingsPath(const std::string& app);
 
     // The open windows, oldest first.
     std::vector<std::pair<const Window*, QPointer<WindowView>>> views_;
     const Window* main_ = nullptr;
     bool positionsKnown_;
+    const std::optional<NumberLocale> locale_;
+    bool settingsProblemTold_ = false;
 };
 
 }  // namespace zc

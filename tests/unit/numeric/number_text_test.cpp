@@ -442,17 +442,11 @@ INSTANTIATE_TEST_SUITE_P(Table, SingleToTextShows, InEveryLocale(kSinglesShown),
 
 // ---- The process locale plays no part ----
 
-// Qt sets the C locale from the user's environment; the conversions must not follow it.
+// Qt sets the C locale from the user's environment; the conversions must not follow it. ctest
+// makes the locale (tests/unit/CMakeLists.txt) and points LOCPATH at it.
 TEST(NumberText, IgnoresTheProcessLocale) {
     const std::string previous = std::setlocale(LC_ALL, nullptr);
-    const char* commaLocale = nullptr;
-    for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "fr_FR.utf8"}) {
-        if (std::setlocale(LC_ALL, name) != nullptr) {
-            commaLocale = name;
-            break;
-        }
-    }
-    if (commaLocale == nullptr) GTEST_SKIP() << "no locale with a decimal comma installed";
+    ASSERT_NE(std::setlocale(LC_ALL, "de_DE.UTF-8"), nullptr) << "no de_DE.UTF-8 locale: run the test through ctest";
     const NumberText text;
     EXPECT_EQ(text.DoubleToText(1.5), "1.5");
     EXPECT_EQ(text.TextToDouble("1.5"), 1.5);

@@ -99,6 +99,8 @@ TEST(Saving, ARestartKeepsTheSettings) {
     f.DigitGroupingSymbol.SetText(".");
     PersonClick(f.ExitButton);
     EXPECT_FALSE(f.loaded());
+    // All five in one write: a file store is never left half old, half new.
+    EXPECT_EQ(s.platform.settingsWrites, 1);
     EXPECT_EQ(s.Stored("MainLeft"), "2500");
     EXPECT_EQ(s.Stored("MainTop"), "1750");
     EXPECT_EQ(s.Stored("RoundTo"), "5");
@@ -121,6 +123,7 @@ TEST(Saving, AMinimisedExitSavesNothing) {
     f.SetWindowState(WindowStateValue::Minimized);
     PersonClose(f);
     EXPECT_FALSE(f.loaded());
+    EXPECT_EQ(s.platform.settingsWrites, 0);
     for (const char* key : {"MainLeft", "MainTop", "RoundTo", "DecimalSymbol", "DigitGroupingSymbol"})
         EXPECT_EQ(s.Stored(key), "-") << key;
 }

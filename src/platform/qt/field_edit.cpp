@@ -1,0 +1,86 @@
+#include "platform/qt/field_edit.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include "platform/qt/font_rule.h"
+
+namespace zc {
+
+namespace {
+// The margin a line edit keeps on each side of its text inside the contents rectangle.
+constexpr int kTextMargin = 2;
+
+int PixelSize(const QFont& font) { return font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize(); }
+
+// A number's exponent, "E+15", which must show however little room there is.
+qsizetype ExponentStart(const QString& text) {
+    static const QRegularExpression exponent(QStringLiteral("E[+-]?[0-9]+$"));
+    const QRegularExpressionMatch match = exponent.match(text);
+    return match.hasMatch() && match.capturedStart() > 0 ? match.capturedStart() : -1;
+}
+
+QString Elided(const QString& text, const QFontMetrics& metrics, int room) {
+    const qsizetype exponent = ExponentStart(text);
+    if (exponent < 0) return metrics.elidedText(text, Qt::ElideMiddle, room);
+    const QString tail = text.mid(exponent);
+    return metrics.elidedText(text.left(exponent), Qt::ElideRight, room - metrics.horizontalAdvance(tail)) + tail;
+}
+}  // namespace
+
+FittedText FitText(const QString& text, const QFont& font, int room) {
+    QFont sized = font;
+    const int own = PixelSize(font);
+    for (int size = own; size >= std::min(own, kSmallestPixelSize); --size) {
+        sized.setPixelSize(size);
+        if (QFontMetrics(sized).horizontalAdvance(text) <= room) return {size, text};
+    }
+    return {sized.pixelSize(), Elided(text, QFontMetrics(sized), room)};
+}
+
+QRect FieldEdit::TextRoom() const {
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    return contents.adjusted(kTextMargin, 0, -kTextMargin, 0);
+}
+
+FittedText FieldEdit::Shown() const {
+    if (!isReadOnly()) return {PixelSize(font()), text()};
+    return FitText(text(), font(), TextRoom().width());
+}
+
+void FieldEdit::paintEvent(QPaintEvent* event) {
+    const FittedText shown = Shown();
+    if (shown.pixelSize == PixelSize(font()) && shown.text == text()) {
+        QLineEdit::paintEvent(event);
+        return;
+    }
+    QPainter painter(this);
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    QFont small = font();
+    small.setPixelSize(shown.pixelSize);
+    painter.setFont(small);
+    const QRect room = TextRoom();
+    const Qt::Alignment alignment = QStyle::visualAlignment(layoutDirection(), QFlag(this->alignment()));
+    const QPalette::ColorGroup group = !isEnabled()       ? QPalette::Disabled
+                                       : isActiveWindow() ? QPalette::Active
+                                                          : QPalette::Inactive;
+    // A selection (the field selects its whole text on taking the focus) shows over the whole text.
+    QPalette::ColorRole ink = QPalette::Text;
+    if (hasSelectedText()) {
+        const QRect drawn = painter.fontMetrics().boundingRect(room, int(alignment), shown.text);
+        painter.fillRect(drawn.intersected(room), palette().brush(group, QPalette::Highlight));
+        ink = QPalette::HighlightedText;
+    }
+    painter.setPen(palette().color(group, ink));
+    painter.drawText(room, int(alignment), shown.text);
+}
+
+}  // namespace zc
