@@ -66,7 +66,9 @@ public:
         return widget;
     }
 
-    QtPlatform platform;
+    // A decimal point and a comma for grouping whatever the machine's locale: what the tests
+    // check is the binding, not the locale the machine happens to have.
+    QtPlatform platform{NumberLocale{".", ","}};
     Form1 form{platform};
 };
 

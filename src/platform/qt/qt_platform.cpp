@@ -29,7 +29,8 @@ bool IsPositionKey(const std::string& key) { return key == "MainLeft" || key == 
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
 
-QtPlatform::QtPlatform() : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
+QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
+    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {}
 
 void QtPlatform::ShowMain(Window& window) {
     main_ = &window;
@@ -106,6 +107,7 @@ std::string QtPlatform::AppTitle() { return kAppTitle; }
 AppVersion QtPlatform::Version() { return {kVersionMajor, kVersionMinor, kVersionRevision}; }
 
 NumberLocale QtPlatform::Locale() {
+    if (locale_) return *locale_;
     const QLocale system = QLocale::system();
     return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
 }

@@ -2,6 +2,7 @@
 // The platform on Qt: the per-user settings in QSettings, the clipboard, beep, message box, screen,
 // locale and program launch, and the views of the windows that are open.
 #include <QPointer>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -12,7 +13,9 @@ namespace zc {
 
 class QtPlatform : public Platform {
 public:
-    QtPlatform();
+    // locale: the number locale to report instead of the system's. Tests pin it, so that what
+    // they check holds on a machine of any locale.
+    explicit QtPlatform(std::optional<NumberLocale> locale = std::nullopt);
 
     // Whether the window system tells and takes the place of a top-level window. Wayland does
     // neither: there the windows are not placed, and the stored position is kept as it was rather
@@ -51,6 +54,7 @@ private:
     std::vector<std::pair<const Window*, QPointer<WindowView>>> views_;
     const Window* main_ = nullptr;
     bool positionsKnown_;
+    const std::optional<NumberLocale> locale_;
 };
 
 }  // namespace zc
