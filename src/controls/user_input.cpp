@@ -23,6 +23,8 @@ void Key(TextBox& field, int code, const auto& edit) {
     if (key == 0 || field.Locked()) return;
     edit(key);
 }
+
+// Each character (code point) of a UTF-8 text in turn.
 void ForEachCharacter(const std::string& text, const auto& each) {
     for (std::size_t i = 0; i < text.size();) {
         const char32_t c = utf8::First(std::string_view(text).substr(i));
