@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Takes the screenshots in docs/: each page and the About dialog at 100 %, 150 % and 200 % scale,
-# in a virtual X server with a real title bar (Xvfb, openbox, xdotool and ImageMagick).
+# and once more at 100 % under qt6ct's dark "darker" colour scheme (*-dark.png), in a virtual X
+# server with a real title bar (Xvfb, openbox, xdotool, ImageMagick and qt6ct).
 #   docs/screenshots.sh [BUILD_DIR]      default build dir: build-qt
+# ZC_DISPLAY (":26") picks the X display instead of a random one.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 binary=${1:-$here/../build-qt}/src/platform/qt/zintra-calculator
 [[ -x $binary ]] || { echo "no $binary: build first" >&2; exit 1; }
 
-display=:$((90 + RANDOM % 100))
+display=${ZC_DISPLAY:-:$((90 + RANDOM % 100))}
 work=$(mktemp -d)
 pids=()
 cleanup() {
@@ -44,9 +46,12 @@ click() {
 }
 
 pages=(basic-trig:20 triangle-line:116 two-lines:236 converter:316)
-for scale in 1 1.5 2; do
-  case $scale in 1) suffix= ;; 1.5) suffix=-150 ;; 2) suffix=-200 ;; esac
-  HOME=$work XDG_CONFIG_HOME=$work/config QT_SCALE_FACTOR=$scale "$binary" & app=$!
+# One run of the calculator at SCALE: every page and the About dialog, their files ending in SUFFIX.
+# Further arguments are the run's environment.
+take() {
+  local scale=$1 suffix=$2 app page
+  shift 2
+  env HOME="$work" XDG_CONFIG_HOME="$work/config" QT_SCALE_FACTOR="$scale" "$@" "$binary" & app=$!
   pids+=($app)
   xdotool search --sync --onlyvisible --name "^Zintra Calculator\$" >/dev/null
   sleep 1
@@ -59,5 +64,16 @@ for scale in 1 1.5 2; do
   grab "About Zintra Calculator" "$here/about$suffix.png"
   kill "$app"
   wait "$app" 2>/dev/null || true
+}
+
+for scale in 1 1.5 2; do
+  case $scale in 1) suffix= ;; 1.5) suffix=-150 ;; 2) suffix=-200 ;; esac
+  take "$scale" "$suffix"
 done
+
+# A dark desktop: qt6ct with its "darker" scheme and the Fusion style.
+mkdir -p "$work/config/qt6ct"
+printf '[Appearance]\ncolor_scheme_path=/usr/share/qt6ct/colors/darker.conf\ncustom_palette=true\nstyle=Fusion\n' \
+  >"$work/config/qt6ct/qt6ct.conf"
+take 1 -dark QT_QPA_PLATFORMTHEME=qt6ct
 echo "screenshots in $here"

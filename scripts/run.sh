@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
-# Sets up what is missing, builds, and starts the calculator.
+# Sets up what the calculator needs, builds it alone (no tests) into build-app/, and starts it.
+# build/, where the tests are built, is left as it is.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-bash "$root/scripts/setup.sh"
-bash "$root/scripts/build.sh" "$root/build"
-exec "$root/build/src/platform/qt/zintra-calculator" "$@"
+build=$root/build-app
+bash "$root/scripts/setup.sh" --app
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j"$(nproc)" --target zintra-calculator
+exec "$build/src/platform/qt/zintra-calculator" "$@"

@@ -1,19 +1,27 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only when one is missing.
-# Usage: scripts/setup.sh [--gui-tests] [--bench]   (what the real-window checks and the
-# benchmarks of bench/ use besides)
+# Usage: scripts/setup.sh [--app] [--gui-tests] [--bench]
+#   --app        only what building and running the calculator needs (no tests, no clang)
+#   --gui-tests  besides: what the real-window checks and docs/screenshots.sh use
+#   --bench      besides: what the benchmarks of bench/ use
 set -euo pipefail
 
-# clang and its runtimes build the sanitized tree and the fuzz targets; locales holds the sources
-# localedef makes the tests' decimal-comma locale from.
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales)
+# Building and running the calculator.
+app=(cmake g++ make qt6-base-dev libgl-dev)
+# The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets, and
+# locales, which holds the sources localedef makes the tests' decimal-comma locale from.
+tests=(libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales)
+packages=("${app[@]}")
+with_tests=1
 for flag in "$@"; do
   case "$flag" in
-    --gui-tests) packages+=(xvfb xauth xdotool imagemagick) ;;
+    --app) with_tests=0 ;;
+    --gui-tests) packages+=(xvfb xauth xdotool imagemagick x11-utils openbox qt6ct) ;;
     --bench) packages+=(libbenchmark-dev xvfb xauth) ;;
     *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;
   esac
 done
+[[ $with_tests -eq 1 ]] && packages+=("${tests[@]}")
 
 missing=()
 for p in "${packages[@]}"; do

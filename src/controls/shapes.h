@@ -27,7 +27,10 @@ private:
     bool showsAppIcon_ = false;
 };
 
-enum class Color { Black, Red, White, Grey };
+// The colours the layout gives. SystemText and SystemBackground are the desktop's own text and
+// background colours, whatever its palette holds, and the default of every control the layout
+// does not colour; the others are fixed and look the same on every desktop.
+enum class Color { SystemText, SystemBackground, Black, Red, White, Grey };
 
 class Label : public Control {
 public:
@@ -37,7 +40,10 @@ public:
     void SetAlignment(Alignment a) { alignment_ = a; }
     Color foreColor() const { return foreColor_; }
     void SetForeColor(Color c) { foreColor_ = c; }
-    // An opaque label paints its background white; a transparent one shows what lies below.
+    Color backColor() const { return backColor_; }
+    void SetBackColor(Color c) { backColor_ = c; }
+    // An opaque label paints its background in its BackColor; a transparent one shows what lies
+    // below.
     bool opaque() const { return opaque_; }
     void SetOpaque(bool v) { opaque_ = v; }
 
@@ -45,7 +51,8 @@ public:
 
 private:
     Alignment alignment_ = Alignment::Left;
-    Color foreColor_ = Color::Black;
+    Color foreColor_ = Color::SystemText;
+    Color backColor_ = Color::SystemBackground;
     bool opaque_ = false;
 };
 
@@ -72,7 +79,7 @@ public:
 
 private:
     float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
-    Color color_ = Color::Black;
+    Color color_ = Color::SystemText;
     int borderWidth_ = 1;
     LineStyle style_ = LineStyle::Solid;
 };

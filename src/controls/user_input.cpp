@@ -1,5 +1,7 @@
 #include "controls/user_input.h"
 
+#include <algorithm>
+
 #include "controls/platform.h"
 #include "controls/utf8.h"
 
@@ -20,6 +22,15 @@ void Key(TextBox& field, int code, const auto& edit) {
     if (field.KeyPress) field.KeyPress(key);
     if (key == 0 || field.Locked()) return;
     edit(key);
+}
+
+// Each character (code point) of a UTF-8 text in turn.
+void ForEachCharacter(const std::string& text, const auto& each) {
+    for (std::size_t i = 0; i < text.size();) {
+        const char32_t c = utf8::First(std::string_view(text).substr(i));
+        i += utf8::Encode(c).size();
+        each(c);
+    }
 }
 }  // namespace
 
@@ -76,11 +87,37 @@ void PersonType(TextBox& field, char32_t character) {
 }
 
 void PersonTypeText(TextBox& field, const std::string& text) {
-    for (std::size_t i = 0; i < text.size();) {
-        char32_t c = utf8::First(std::string_view(text).substr(i));
-        i += utf8::Encode(c).size();
-        PersonType(field, c);
+    ForEachCharacter(text, [&](char32_t c) { PersonType(field, c); });
+}
+
+void PersonPaste(TextBox& field, const std::string& text) {
+    if (!Reachable(field)) return;
+    FocusIfReachable(field);
+    if (field.KeyPress) {
+        ForEachCharacter(text, [&](char32_t c) {
+            if (c >= 0x20 && c != 0x7f) PersonType(field, c);
+        });
+        return;
     }
+    if (field.Locked()) return;
+    const int room = field.MaxLength() - (field.Length() - field.SelLength());
+    if (field.MaxLength() > 0 && room < utf8::Length(text))
+        field.ReplaceSelection(text.substr(0, utf8::Offset(text, std::max(room, 0))));
+    else
+        field.ReplaceSelection(text);
+}
+
+void PersonCut(TextBox& field) {
+    if (!Reachable(field)) return;
+    FocusIfReachable(field);
+    if (field.Locked() || field.SelLength() == 0) return;
+    const std::string& text = field.Text();
+    const std::size_t from = utf8::Offset(text, field.SelStart());
+    const std::string cut = text.substr(from, utf8::Offset(text, field.SelStart() + field.SelLength()) - from);
+    Platform& platform = field.window().platform();
+    platform.ClipboardClear();
+    platform.ClipboardSetText(cut);
+    field.ReplaceSelection("");
 }
 
 void PersonBackspace(TextBox& field) {

@@ -29,6 +29,15 @@ void PersonBackspace(TextBox& field);
 // Delete sends no character, so no KeyPress: it deletes the selection or the character after the
 // caret and raises Change; a locked field refuses it.
 void PersonDelete(TextBox& field);
+// A paste of the clipboard's text (the caller reads it). A field with a key filter (a KeyPress
+// handler) takes it as typed, character by character, so only what the filter accepts lands and
+// MaxLength holds; control characters (line ends, tabs) are no keys and are dropped. A field
+// without one takes the text as it is in place of the selection, cut to MaxLength, as one Change;
+// a locked one takes nothing.
+void PersonPaste(TextBox& field, const std::string& utf8);
+// Cut puts the selection on the clipboard and deletes it as one Change; a locked field or an empty
+// selection does nothing.
+void PersonCut(TextBox& field);
 // Enter presses the window's default button, Escape its cancel button, when enabled.
 void PersonEnter(Window& window);
 void PersonEscape(Window& window);

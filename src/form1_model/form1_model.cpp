@@ -26,6 +26,7 @@ Label& RedLetter(Window& w, const std::string& name, Control* in, float left, fl
                  bool opaque) {
     auto& l = AddLabel(w, name, kNoIndex, in, {left, top, 255, 255}, text, Alignment::Center);
     l.SetForeColor(Color::Red);
+    l.SetBackColor(Color::White);
     l.SetOpaque(opaque);
     return l;
 }

@@ -1,5 +1,7 @@
 #include "form1_model/window_settings.h"
 
+#include <optional>
+
 #include "form1_model/rounding_digits.h"
 #include "numeric/number_failure.h"
 
@@ -12,6 +14,14 @@ constexpr std::int16_t kDefaultPosition = 1000;
 std::string Get(Form1Model& f, const char* key, const std::string& defaultText) {
     Platform& p = f.platform();
     return p.GetSetting(p.AppTitle(), kSection, key, defaultText);
+}
+
+// The stored text, or nothing when the key is absent: the store hands back whichever default it is
+// given when it holds nothing, so two different defaults that both come back mean absent.
+std::optional<std::string> StoredText(Form1Model& f, const char* key) {
+    std::string text = Get(f, key, ".");
+    if (text == "." && Get(f, key, ",") == ",") return std::nullopt;
+    return text;
 }
 
 // The store may hold texts this program never wrote. A position that does not convert, or that
@@ -29,8 +39,13 @@ void LoadSettings(Form1Model& f) {
     f.SetLeft(StoredPosition(f, "MainLeft"));
     f.SetTop(StoredPosition(f, "MainTop"));
     f.RoundTo.SetText(UsableStoredDigits(f.num, Get(f, "RoundTo", DefaultDigitsText())));
-    f.DecimalSymbol.SetText(Get(f, "DecimalSymbol", "."));
-    f.DigitGroupingSymbol.SetText(Get(f, "DigitGroupingSymbol", ","));
+    // With neither symbol stored, a locale that writes a decimal comma starts with "," and ".", so
+    // that the decimal key types what the conversions read; a stored symbol is kept as it is.
+    const std::optional<std::string> decimal = StoredText(f, "DecimalSymbol");
+    const std::optional<std::string> grouping = StoredText(f, "DigitGroupingSymbol");
+    const bool comma = !decimal && !grouping && f.num.locale().decimal == ",";
+    f.DecimalSymbol.SetText(decimal.value_or(comma ? "," : "."));
+    f.DigitGroupingSymbol.SetText(grouping.value_or(comma ? "." : ","));
 }
 
 void KeepOnScreen(Form1Model& f) {

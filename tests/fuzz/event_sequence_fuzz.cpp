@@ -1,7 +1,7 @@
 // Random sequences of a person's actions on the main window and its dialogs: clicks, typing,
-// selections, Enter and Escape, double-clicks that open dialogs or copy, scroll moves, the
-// settings strip, the clipboard, closing and starting again. After every action the window must
-// still keep every rule of WindowRules, and no failure may escape a handler.
+// selections, paste and cut, Enter and Escape, double-clicks that open dialogs or copy, scroll
+// moves, the settings strip, the clipboard, closing and starting again. After every action the
+// window must still keep every rule of WindowRules, and no failure may escape a handler.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
@@ -102,7 +102,7 @@ private:
     // One action; true when it was a Calculate of the visible page.
     bool Act() {
         zc::Window& window = Active();
-        switch (in_.ConsumeIntegralInRange(0, 14)) {
+        switch (in_.ConsumeIntegralInRange(0, 15)) {
         case 0:
             if (Control* c = Pick(in_, window, [](const Control&) { return true; })) zc::PersonClick(*c);
             break;
@@ -179,6 +179,11 @@ private:
             break;
         case 14:
             OpenDialog();
+            break;
+        case 15:
+            // Ctrl+V of the clipboard's text, or Ctrl+X of the selection.
+            if (TextBox* field = PickField(in_, window))
+                in_.ConsumeBool() ? zc::PersonPaste(*field, platform_.clipboard) : zc::PersonCut(*field);
             break;
         }
         return false;

@@ -1,5 +1,5 @@
 // The field behaviours and the point-entry dialog on the real widgets: what the key filter lets
-// through, Delete, copies that reach the desktop's clipboard, and a dialog that fills the page.
+// through, Delete, paste and cut, copies that reach the desktop's clipboard, and a dialog that fills the page.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
@@ -20,6 +20,9 @@ private slots:
     void theKeyFilterDecidesWhatAFieldShows_data();
     void theKeyFilterDecidesWhatAFieldShows();
     void deleteRemovesWithoutAKeyPress();
+    void pasteTypesTheClipboardThroughTheKeyFilter_data();
+    void pasteTypesTheClipboardThroughTheKeyFilter();
+    void cutCopiesAndDeletesAsOneChange();
     void aDoubleClickCopiesToTheClipboard_data();
     void aDoubleClickCopiesToTheClipboard();
     void thePointEntryDialogFillsTheMainWindow();
@@ -96,6 +99,86 @@ void BehavioursTest::deleteRemovesWithoutAKeyPress() {
     QCOMPARE(edit->text(), QString());
     QCOMPARE(Q(inch.Text()), QString());
     QCOMPARE(presses, 0);
+}
+
+void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter_data() {
+    QTest::addColumn<QString>("where");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("gesture");
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+    // The emptied inch field, "." decimal symbol and "," grouping symbol: the grouping key types
+    // the decimal symbol, the letters are refused.
+    QTest::newRow("Ctrl+V") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "12,5abc" << "12.5";
+    QTest::newRow("Shift+Insert") << "Option3" << "LduMmInch(1)" << "Shift+Insert" << "12,5abc" << "12.5";
+    QTest::newRow("middle button") << "Option3" << "LduMmInch(1)" << "middle" << "12,5abc" << "12.5";
+    QTest::newRow("MaxLength holds") << "Option1" << "PointX(2)" << "Ctrl+V" << "-123456789012" << "1234567890";
+    // A point list has no key filter: the text lands as it is.
+    QTest::newRow("point list") << "Form2" << "Text1" << "Ctrl+V" << "1,5 x 2" << "1,5 x 2";
+}
+
+void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
+    QFETCH(QString, where);
+    QFETCH(QString, field);
+    QFETCH(QString, gesture);
+    QFETCH(QString, clipboard);
+    QFETCH(QString, shown);
+    Session s;
+    WindowView* window = Show(s, where);
+    auto* edit = s.Widget<QLineEdit>(field.toLatin1().constData(), window);
+    auto& model = static_cast<TextBox&>(ModelOf(*window->window(), *edit));
+    int changes = 0;
+    Count(model.Change, changes);
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClick(edit, Qt::Key_Delete);  // the whole text, selected by the focus
+    QCOMPARE(edit->text(), QString());
+    changes = 0;
+    QClipboard* board = QGuiApplication::clipboard();
+    board->setText(clipboard);
+    if (board->supportsSelection()) board->setText(clipboard, QClipboard::Selection);
+
+    if (gesture == QLatin1String("middle"))
+        QTest::mouseClick(edit, Qt::MiddleButton);
+    else
+        QTest::keySequence(edit, QKeySequence(gesture));
+    QCOMPARE(edit->text(), shown);
+    QCOMPARE(Q(model.Text()), shown);
+    QCOMPARE(edit->cursorPosition(), shown.size());
+    // A field with a filter changes once per character that lands; a point list once.
+    QCOMPARE(changes, model.KeyPress ? shown.size() : 1);
+    QCOMPARE(board->text(), clipboard);
+}
+
+void BehavioursTest::cutCopiesAndDeletesAsOneChange() {
+    Session s;
+    QTest::mouseClick(s.Widget("Option3"), Qt::LeftButton);
+    TextBox& inch = s.form.LduMmInch(1);
+    int changes = 0;
+    Count(inch.Change, changes);
+    QLineEdit* edit = s.Widget<QLineEdit>("LduMmInch(1)");
+    QTest::mouseClick(edit, Qt::LeftButton);
+    QTest::keyClicks(edit, "12.5");
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(edit, Qt::Key_Left, Qt::ShiftModifier);
+    // Shift pressed again for the second key leaves the selection growing backwards.
+    QCOMPARE(edit->selectedText(), QStringLiteral(".5"));
+    changes = 0;
+
+    QTest::keySequence(edit, QKeySequence::Cut);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(".5"));
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QCOMPARE(Q(inch.Text()), QStringLiteral("12"));
+    QCOMPARE(changes, 1);
+    QCOMPARE(s.Widget<QLineEdit>("LduMmInch(2)")->text(), QStringLiteral("768"));
+    // Undo stays off: the model alone edits, and it keeps no history.
+    QTest::keySequence(edit, QKeySequence::Undo);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    // A read-only result field keeps its text and the clipboard its cut.
+    QLineEdit* result = s.Widget<QLineEdit>("LduMmInch(2)");
+    QTest::mouseClick(result, Qt::LeftButton);
+    QTest::keySequence(result, QKeySequence::Cut);
+    QCOMPARE(result->text(), QStringLiteral("768"));
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral(".5"));
 }
 
 void BehavioursTest::aDoubleClickCopiesToTheClipboard_data() {

@@ -37,6 +37,11 @@ void Type(LineContext& c) {
     PersonTypeText(TextField(NamedControl(c)), c.values[1].text);
 }
 
+// Ctrl+V with the clipboard's text, and Ctrl+X.
+void Paste(LineContext& c) { PersonPaste(TextField(NamedControl(c)), c.session.platform.clipboard); }
+
+void Cut(LineContext& c) { PersonCut(TextField(NamedControl(c))); }
+
 struct NamedKey {
     std::string_view name;
     bool textFieldOnly;
@@ -96,6 +101,8 @@ const Command kCommands[] = {
     {"focus", false, 1, 1, Focus},
     {"type", false, 2, 2, Type},
     {"key", false, 2, 2, Key},
+    {"paste", false, 1, 1, Paste},
+    {"cut", false, 1, 1, Cut},
     {"set", false, 2, 2, Set},
     {"close", false, 1, 1, Close},
     {"minimize", false, 1, 1, Minimize},

@@ -29,7 +29,7 @@ struct Command {
 
 // locale, setting, screen, sysinfo.
 std::span<const Command> SetupCommands();
-// start, click, dblclick, focus, type, key, set, close, minimize, restore, clipboard.
+// start, click, dblclick, focus, type, key, paste, cut, set, close, minimize, restore, clipboard.
 std::span<const Command> ActionCommands();
 // expect, near, print.
 std::span<const Command> CheckCommands();

@@ -1,6 +1,8 @@
 #include "platform/qt/control_input.h"
 
 #include <QAbstractButton>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -39,6 +41,12 @@ bool Printable(const QString& text) {
     for (QChar c : text)
         if (!c.isPrint() && !c.isSurrogate()) return false;
     return true;
+}
+
+// What a middle-click pastes: the X11 selection where the desktop has one, else the clipboard.
+std::string MiddleClickText() {
+    const QClipboard* clipboard = QGuiApplication::clipboard();
+    return clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard).toStdString();
 }
 
 // The caret and selection the person made with the mouse or the arrows become the model's.
@@ -123,7 +131,8 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         if (clickFocused_ == watched) clickFocused_ = nullptr;
         return false;
     case QEvent::MouseButtonPress:
-        return field && FieldPress(*static_cast<QLineEdit*>(watched), *static_cast<QMouseEvent*>(event));
+        return field && FieldPress(*static_cast<QLineEdit*>(watched), static_cast<TextBox&>(control),
+                                   *static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
         return field && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
     default:
@@ -144,21 +153,40 @@ bool ControlInput::FocusIn(QWidget& widget, Control& control, QFocusEvent& event
     return true;
 }
 
-bool ControlInput::FieldPress(QLineEdit& edit, const QMouseEvent& press) {
-    // The middle button would paste the X11 selection.
-    if (press.button() == Qt::MiddleButton) return true;
-    // The click that brought the focus keeps the selection the model made on GotFocus, as a click
-    // in the scenario runner does; the next click places the caret.
+bool ControlInput::FieldPress(QLineEdit& edit, TextBox& field, const QMouseEvent& press) {
     const bool focusing = clickFocused_ == &edit;
     clickFocused_ = nullptr;
+    if (press.button() == Qt::MiddleButton) {
+        // The middle button pastes where it is pressed.
+        const int at = ToCharacterPosition(edit.text(), edit.cursorPositionAt(press.position().toPoint()));
+        view_.Person([&] {
+            field.SetSelStart(at);
+            PersonPaste(field, MiddleClickText());
+        });
+        return true;
+    }
+    // The click that brought the focus keeps the selection the model made on GotFocus, as a click
+    // in the scenario runner does; the next click places the caret.
     return focusing && press.button() == Qt::LeftButton;
 }
 
 bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& key) {
     const int code = key.key();
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
+    // A modifier alone types nothing; copying the selection for it would show the model's selection
+    // again with the caret at its end, and a selection growing backwards would turn round.
+    if (code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt || code == Qt::Key_Meta) return false;
     if (MovesCaretOnly(key)) return false;
     view_.Person([&] { CopySelection(edit, field); });
+    if (key.matches(QKeySequence::Paste)) {
+        const std::string text = QGuiApplication::clipboard()->text().toStdString();
+        view_.Person([&] { PersonPaste(field, text); });
+        return true;
+    }
+    if (key.matches(QKeySequence::Cut)) {
+        view_.Person([&field] { PersonCut(field); });
+        return true;
+    }
     switch (code) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -171,7 +199,7 @@ bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& ke
         view_.Person([&field] { PersonBackspace(field); });
         break;
     case Qt::Key_Delete:
-        // Shift+Delete would cut, Ctrl+Delete delete a word: the model knows only the plain key.
+        // Ctrl+Delete would delete a word: the model knows only the plain key.
         if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) view_.Person([&field] { PersonDelete(field); });
         break;
     case Qt::Key_Home:
@@ -181,7 +209,7 @@ bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& ke
         view_.Person([&field] { PersonEnd(field); });
         break;
     default:
-        // Shortcuts with Ctrl, Alt or Meta (paste, cut, undo, ...) edit nothing.
+        // Other shortcuts with Ctrl, Alt or Meta (undo, redo, ...) edit nothing.
         if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) Type(field, key.text());
         break;
     }

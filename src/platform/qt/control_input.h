@@ -2,7 +2,8 @@
 // The person's input on one window's widgets, turned into the control kit's person actions, so
 // that a key or a click means the same in the real window as in the scenario runner. Widgets
 // never edit themselves: every key but Tab goes to the model, with the widget's selection copied
-// in first, and only the model changes a text, a choice or a scroll bar's value. Alt with an
+// in first, and only the model changes a text, a choice or a scroll bar's value. Paste (Ctrl+V,
+// Shift+Insert, the middle button) and cut (Ctrl+X) are the model's person actions too. Alt with an
 // access key presses, chooses or focuses through the model too.
 #include <QObject>
 #include <unordered_map>
@@ -32,7 +33,7 @@ protected:
 
 private:
     bool FocusIn(QWidget& widget, Control& control, QFocusEvent& event);
-    bool FieldPress(QLineEdit& edit, const QMouseEvent& press);
+    bool FieldPress(QLineEdit& edit, TextBox& field, const QMouseEvent& press);
     bool FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& key);
     void AccessKey(Control& control, bool ambiguous);
     void Type(TextBox& field, const QString& text);

@@ -57,8 +57,8 @@ QWidget* MakeLabel(const Label& label, QWidget& parent) {
     auto* caption = new CaptionLabel(&parent);
     caption->setAlignment(ToQtAlignment(label.alignment()) | Qt::AlignTop);
     QPalette palette = caption->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(label.foreColor()));
-    palette.setColor(QPalette::Window, ToQColor(Color::White));
+    SetRoleColor(palette, QPalette::WindowText, label.foreColor());
+    SetRoleColor(palette, QPalette::Window, label.backColor());
     caption->setPalette(palette);
     caption->setAutoFillBackground(label.opaque());
     return caption;
@@ -68,7 +68,7 @@ QWidget* MakePicture(QWidget& parent) {
     auto* picture = new QFrame(&parent);
     picture->setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     QPalette palette = picture->palette();
-    palette.setColor(QPalette::Window, ToQColor(Color::White));
+    SetRoleColor(palette, QPalette::Window, Color::White);
     picture->setPalette(palette);
     picture->setAutoFillBackground(true);
     return picture;

@@ -30,7 +30,7 @@ void LineLayer::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Line* line : lines_) {
         if (!line->Visible()) continue;
-        QPen pen(ToQColor(line->color()), line->borderWidth());
+        QPen pen(ToQColor(line->color(), palette()), line->borderWidth());
         if (line->style() == LineStyle::Dotted) pen.setStyle(Qt::DotLine);
         painter.setPen(pen);
         // An odd width is centred on a pixel's middle, so a one-pixel line covers whole pixels.

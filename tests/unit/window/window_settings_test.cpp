@@ -8,6 +8,7 @@
 
 #include "case_name.h"
 #include "controls/user_input.h"
+#include "case_name.h"
 #include "form1_session.h"
 
 namespace zc {
@@ -78,6 +79,50 @@ const std::vector<StartCase> kStartCases = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Stored, StartTable, ::testing::ValuesIn(kStartCases), test::ByWhy());
+
+// The decimal and grouping symbols: the platform locale chooses them only when neither is stored.
+struct SymbolCase {
+    const char* why;
+    NumberLocale locale;
+    std::map<std::string, std::string> stored;
+    std::string decimal, grouping;
+};
+
+class SymbolTable : public ::testing::TestWithParam<SymbolCase> {};
+
+TEST_P(SymbolTable, StartAndSave) {
+    const SymbolCase& c = GetParam();
+    Form1Session s;
+    s.platform.locale = c.locale;
+    for (const auto& [key, text] : c.stored) s.Store(key, text);
+    Form1& f = s.Start();
+    EXPECT_EQ(f.DecimalSymbol.Text(), c.decimal);
+    EXPECT_EQ(f.DigitGroupingSymbol.Text(), c.grouping);
+    s.Close();
+    EXPECT_EQ(s.Stored("DecimalSymbol"), c.decimal);
+    EXPECT_EQ(s.Stored("DigitGroupingSymbol"), c.grouping);
+}
+
+const NumberLocale kPointLocale{".", ","};
+const NumberLocale kCommaLocale{",", "."};
+const NumberLocale kCommaSpaceLocale{",", "\u00a0"};
+
+const std::vector<SymbolCase> kSymbolCases = {
+    {"point locale, nothing stored: the usual symbols", kPointLocale, {}, ".", ","},
+    {"comma locale, nothing stored: the locale's comma", kCommaLocale, {}, ",", "."},
+    {"comma locale grouping with a space: still comma and point", kCommaSpaceLocale, {}, ",", "."},
+    {"comma locale, a stored point wins", kCommaLocale, {{"DecimalSymbol", "."}}, ".", ","},
+    {"comma locale, only a grouping symbol stored", kCommaLocale, {{"DigitGroupingSymbol", ","}}, ".", ","},
+    {"comma locale, both stored as the usual symbols", kCommaLocale,
+     {{"DecimalSymbol", "."}, {"DigitGroupingSymbol", ","}}, ".", ","},
+    {"comma locale, an empty stored symbol is kept empty", kCommaLocale, {{"DecimalSymbol", ""}}, "", ","},
+    {"point locale, stored comma symbols are kept", kPointLocale,
+     {{"DecimalSymbol", ","}, {"DigitGroupingSymbol", "."}}, ",", "."},
+    {"point locale, stored texts kept exactly", kPointLocale,
+     {{"DecimalSymbol", " . "}, {"DigitGroupingSymbol", "ab"}}, " . ", "ab"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Locale, SymbolTable, ::testing::ValuesIn(kSymbolCases), test::ByWhy());
 
 TEST(StartUp, CommaLocaleReadsItsOwnPositions) {
     Form1Session s;
