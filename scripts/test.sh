@@ -9,5 +9,5 @@ ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 # The unit and Qt tests once more under a decimal-comma locale (the one the first run made): the
 # numbers the program reads and writes must not follow the process locale.
 LOCPATH="$root/build/locales" LC_ALL=de_DE.UTF-8 \
-  ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" -R '^(locale|numeric|dialogs|window|qt)\.'
+  ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" -R '^(locale|numeric|controls|calc|dialogs|window|qt)\.'
 bash "$root/scripts/sanitize.sh"
