@@ -5,7 +5,7 @@
 set -euo pipefail
 
 # clang and its runtimes build the sanitized tree and the fuzz targets.
-packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev)
+packages=(cmake g++ make qt6-base-dev libxcb1-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev)
 for flag in "$@"; do
   case "$flag" in
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick) ;;

@@ -1,0 +1,44 @@
+#include "platform/qt/display_check.h"
+
+#include <xcb/xcb.h>
+
+namespace zc {
+
+namespace {
+// The value after an option Qt reads itself, given as "-name value" or "--name value".
+std::optional<QString> QtOptionValue(const QStringList& arguments, const QString& name) {
+    std::optional<QString> value;
+    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
+        if (arguments[i] == QLatin1Char('-') + name || arguments[i] == QLatin1String("--") + name)
+            value = arguments[++i];
+    return value;
+}
+
+// The first platform Qt tries. A list ("wayland;xcb") is tried in order, and a name may carry
+// the platform's own settings after a colon ("xcb:nograb").
+QString FirstPlatform(const QStringList& arguments) {
+    QString platforms = QtOptionValue(arguments, QStringLiteral("platform"))
+                            .value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (platforms.isEmpty()) {
+        // Qt's own choice: Wayland first in a Wayland session, else X.
+        const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
+                             qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
+        return wayland ? QStringLiteral("wayland") : QStringLiteral("xcb");
+    }
+    return platforms.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+}
+}  // namespace
+
+std::optional<QString> XDisplayProblem(const QStringList& arguments) {
+    if (FirstPlatform(arguments) != QLatin1String("xcb")) return std::nullopt;
+    const QString display = QtOptionValue(arguments, QStringLiteral("display")).value_or(qEnvironmentVariable("DISPLAY"));
+    if (display.isEmpty()) return QStringLiteral("no X display to open: DISPLAY is not set");
+
+    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    const bool opened = xcb_connection_has_error(connection) == 0;
+    xcb_disconnect(connection);
+    if (opened) return std::nullopt;
+    return QStringLiteral("cannot open the X display %1").arg(display);
+}
+
+}  // namespace zc
