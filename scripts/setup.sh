@@ -1,15 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only when one is missing.
-# Usage: scripts/setup.sh [--gui-tests] [--bench]   (what the real-window checks and the
-# benchmarks of bench/ use besides)
+# Usage: scripts/setup.sh [--gui-tests] [--bench] [--package]   (what the real-window checks, the
+# benchmarks of bench/ and the package's lintian check use besides)
 set -euo pipefail
 
-# clang and its runtimes build the sanitized tree and the fuzz targets.
-packages=(cmake g++ make qt6-base-dev libxcb1-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev)
+# clang and its runtimes build the sanitized tree and the fuzz targets; dpkg-dev and file let
+# CPack find the package's dependencies.
+packages=(cmake g++ make qt6-base-dev libxcb1-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev
+  dpkg-dev file)
 for flag in "$@"; do
   case "$flag" in
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick) ;;
     --bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+    --package) packages+=(lintian) ;;
     *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;
   esac
 done
