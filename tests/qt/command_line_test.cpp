@@ -35,9 +35,11 @@ void CommandLineTest::answersAndFailsAsAShellExpects_data() {
     QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<Environment>("environment");
     QTest::addColumn<int>("exitCode");
-    // stdout must match the first pattern; an error is one line on stderr matching the second.
+    // stdout must match the first pattern; an error is one line on stderr matching the second,
+    // the last one where Qt may have warned first.
     QTest::addColumn<QString>("out");
     QTest::addColumn<QString>("error");
+    QTest::addColumn<bool>("qtMayWarn");
 
     const QString dead = DeadDisplay();
     const Environment none;
@@ -46,29 +48,32 @@ void CommandLineTest::answersAndFailsAsAShellExpects_data() {
     const QString usage = QStringLiteral("^Usage: \\S*zintra-calculator \\[options\\]\\n(.|\\n)*--version");
     const QString version = QStringLiteral("^zintra-calculator " ZC_VERSION "\\n$");
 
-    QTest::newRow("--help without a display") << QStringList{"--help"} << none << 0 << usage << QString();
-    QTest::newRow("-h without a display") << QStringList{"-h"} << none << 0 << usage << QString();
-    QTest::newRow("--help on a display with no server") << QStringList{"--help"} << deadDisplay << 0 << usage << QString();
-    QTest::newRow("--version without a display") << QStringList{"--version"} << none << 0 << version << QString();
-    QTest::newRow("-v among Qt's options") << QStringList{"-style", "Fusion", "-v"} << none << 0 << version << QString();
+    QTest::newRow("--help without a display") << QStringList{"--help"} << none << 0 << usage << QString() << false;
+    QTest::newRow("-h without a display") << QStringList{"-h"} << none << 0 << usage << QString() << false;
+    QTest::newRow("--help on a display with no server") << QStringList{"--help"} << deadDisplay << 0 << usage << QString() << false;
+    QTest::newRow("--version without a display") << QStringList{"--version"} << none << 0 << version << QString() << false;
+    QTest::newRow("-v among Qt's options") << QStringList{"-style", "Fusion", "-v"} << none << 0 << version << QString() << false;
 
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << offscreen << 2 << QString() << "'bogus'";
-    QTest::newRow("an unknown short option") << QStringList{"-x"} << offscreen << 2 << QString() << "'x'";
-    QTest::newRow("a stray argument") << QStringList{"points.txt"} << offscreen << 2 << QString() << "'points.txt'";
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << offscreen << 2 << QString() << "'bogus'" << false;
+    QTest::newRow("an unknown short option") << QStringList{"-x"} << offscreen << 2 << QString() << "'x'" << false;
+    QTest::newRow("a stray argument") << QStringList{"points.txt"} << offscreen << 2 << QString() << "'points.txt'" << false;
     // Qt takes its own options: -platform starts the offscreen platform without any display, and
     // only the unknown option is reported.
     QTest::newRow("Qt's options are not unknown")
         << QStringList{"-platform", "offscreen", "-style", "Fusion", "-reverse", "--bogus"} << none << 2 << QString()
-        << "^[^,]*'bogus'[^,]*$";
+        << "^[^,]*'bogus'[^,]*$" << false;
 
-    QTest::newRow("DISPLAY names a display with no server") << QStringList{} << deadDisplay << 1 << QString() << dead;
+    QTest::newRow("DISPLAY names a display with no server") << QStringList{} << deadDisplay << 1 << QString() << dead << false;
     QTest::newRow("-display names a display with no server")
-        << QStringList{"-display", dead} << none << 1 << QString() << dead;
+        << QStringList{"-display", dead} << none << 1 << QString() << dead << false;
     QTest::newRow("-platform xcb without DISPLAY")
-        << QStringList{"-platform", "xcb"} << offscreen << 1 << QString() << "DISPLAY";
+        << QStringList{"-platform", "xcb"} << offscreen << 1 << QString() << "DISPLAY" << false;
     QTest::newRow("QT_QPA_PLATFORM=xcb without DISPLAY")
-        << QStringList{} << Environment{{"QT_QPA_PLATFORM", "xcb"}} << 1 << QString() << "DISPLAY";
-    QTest::newRow("no display named at all") << QStringList{} << none << 1 << QString() << "DISPLAY";
+        << QStringList{} << Environment{{"QT_QPA_PLATFORM", "xcb"}} << 1 << QString() << "DISPLAY" << false;
+    // A platform to fall back on is Qt's to try: here it starts offscreen, and the option is wrong.
+    QTest::newRow("xcb with a platform to fall back on")
+        << QStringList{"--bogus"} << Environment{{"QT_QPA_PLATFORM", "xcb;offscreen"}} << 2 << QString() << "'bogus'" << true;
+    QTest::newRow("no display named at all") << QStringList{} << none << 1 << QString() << "DISPLAY" << false;
 }
 
 void CommandLineTest::answersAndFailsAsAShellExpects() {
@@ -77,6 +82,7 @@ void CommandLineTest::answersAndFailsAsAShellExpects() {
     QFETCH(int, exitCode);
     QFETCH(QString, out);
     QFETCH(QString, error);
+    QFETCH(bool, qtMayWarn);
 
     // Nothing of the session the tests run in: no display unless a row names one.
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -101,9 +107,11 @@ void CommandLineTest::answersAndFailsAsAShellExpects() {
         QCOMPARE(stdErr, QString());
     } else {
         QCOMPARE(stdOut, QString());
-        QVERIFY2(stdErr.startsWith(QLatin1String("zintra-calculator: ")), qPrintable(stdErr));
-        QVERIFY2(stdErr.endsWith(QLatin1Char('\n')) && stdErr.count(QLatin1Char('\n')) == 1, qPrintable(stdErr));
-        QVERIFY2(QRegularExpression(error).match(stdErr.trimmed()).hasMatch(), qPrintable(stdErr));
+        QVERIFY2(stdErr.endsWith(QLatin1Char('\n')), qPrintable(stdErr));
+        const QStringList lines = stdErr.chopped(1).split(QLatin1Char('\n'));
+        QVERIFY2(qtMayWarn || lines.size() == 1, qPrintable(stdErr));
+        QVERIFY2(lines.last().startsWith(QLatin1String("zintra-calculator: ")), qPrintable(stdErr));
+        QVERIFY2(QRegularExpression(error).match(lines.last()).hasMatch(), qPrintable(stdErr));
     }
 }
 

@@ -14,23 +14,26 @@ std::optional<QString> QtOptionValue(const QStringList& arguments, const QString
     return value;
 }
 
-// The first platform Qt tries. A list ("wayland;xcb") is tried in order, and a name may carry
-// the platform's own settings after a colon ("xcb:nograb").
-QString FirstPlatform(const QStringList& arguments) {
-    QString platforms = QtOptionValue(arguments, QStringLiteral("platform"))
-                            .value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
-    if (platforms.isEmpty()) {
+// The platforms Qt tries, in order ("wayland;xcb"), each without the settings a name may carry
+// after a colon ("xcb:nograb").
+QStringList PlatformsToTry(const QStringList& arguments) {
+    const QString named = QtOptionValue(arguments, QStringLiteral("platform"))
+                              .value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (named.isEmpty()) {
         // Qt's own choice: Wayland first in a Wayland session, else X.
         const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                              qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-        return wayland ? QStringLiteral("wayland") : QStringLiteral("xcb");
+        return wayland ? QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")} : QStringList{QStringLiteral("xcb")};
     }
-    return platforms.section(QLatin1Char(';'), 0, 0).section(QLatin1Char(':'), 0, 0);
+    QStringList platforms = named.split(QLatin1Char(';'));
+    for (QString& platform : platforms) platform = platform.section(QLatin1Char(':'), 0, 0);
+    return platforms;
 }
 }  // namespace
 
 std::optional<QString> XDisplayProblem(const QStringList& arguments) {
-    if (FirstPlatform(arguments) != QLatin1String("xcb")) return std::nullopt;
+    // With another platform to fall back on, Qt copes itself.
+    if (PlatformsToTry(arguments) != QStringList{QStringLiteral("xcb")}) return std::nullopt;
     const QString display = QtOptionValue(arguments, QStringLiteral("display")).value_or(qEnvironmentVariable("DISPLAY"));
     if (display.isEmpty()) return QStringLiteral("no X display to open: DISPLAY is not set");
 

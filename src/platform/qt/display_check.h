@@ -7,9 +7,9 @@
 
 namespace zc {
 
-// Why the window cannot open on X: the platform Qt will start first is xcb (by -platform, by
+// Why the window cannot open on X: xcb is the one platform Qt will try (named by -platform or
 // QT_QPA_PLATFORM, or by default outside a Wayland session) and the display named by -display or
-// DISPLAY cannot be opened. nullopt on every other platform, which Qt starts itself.
+// DISPLAY cannot be opened. nullopt in every other case, which Qt handles itself.
 std::optional<QString> XDisplayProblem(const QStringList& arguments);
 
 }  // namespace zc
