@@ -2,6 +2,7 @@
 // stream, and its exit code, with and without a display.
 #include <QFileInfo>
 #include <QProcess>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +27,7 @@ class CommandLineTest : public QObject {
 private slots:
     void answersAndFailsAsAShellExpects_data();
     void answersAndFailsAsAShellExpects();
+    void startsOnAnXServerWithNoOtherClient();
 
 private:
     QTemporaryDir home_;
@@ -113,6 +115,36 @@ void CommandLineTest::answersAndFailsAsAShellExpects() {
         QVERIFY2(lines.last().startsWith(QLatin1String("zintra-calculator: ")), qPrintable(stdErr));
         QVERIFY2(QRegularExpression(error).match(lines.last()).hasMatch(), qPrintable(stdErr));
     }
+}
+
+// An X server resets when its last client leaves, and refuses connections meanwhile: a check of
+// the display must not be that last client just before Qt connects. The program gets as far as
+// the command line, which fails on purpose so that it ends by itself.
+void CommandLineTest::startsOnAnXServerWithNoOtherClient() {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) QSKIP("Xvfb is not installed");
+    const QString display = DeadDisplay();
+    QProcess server;
+    server.start(xvfb, {display, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QVERIFY(server.waitForStarted());
+    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display.mid(1);
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("DISPLAY"), display);
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home_.path());
+    for (int run = 0; run < 40; ++run) {
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(QStringLiteral(ZC_PROGRAM), {QStringLiteral("--bogus")});
+        QVERIFY(program.waitForFinished(20000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == 2, program.readAllStandardError().constData());
+    }
+    server.terminate();
+    server.waitForFinished();
 }
 
 QTEST_GUILESS_MAIN(CommandLineTest)

@@ -31,17 +31,24 @@ QStringList PlatformsToTry(const QStringList& arguments) {
 }
 }  // namespace
 
-std::optional<QString> XDisplayProblem(const QStringList& arguments) {
+XDisplayCheck::XDisplayCheck(const QStringList& arguments) {
     // With another platform to fall back on, Qt copes itself.
-    if (PlatformsToTry(arguments) != QStringList{QStringLiteral("xcb")}) return std::nullopt;
+    if (PlatformsToTry(arguments) != QStringList{QStringLiteral("xcb")}) return;
     const QString display = QtOptionValue(arguments, QStringLiteral("display")).value_or(qEnvironmentVariable("DISPLAY"));
-    if (display.isEmpty()) return QStringLiteral("no X display to open: DISPLAY is not set");
+    if (display.isEmpty()) {
+        problem_ = QStringLiteral("no X display to open: DISPLAY is not set");
+        return;
+    }
+    connection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(connection_) != 0) problem_ = QStringLiteral("cannot open the X display %1").arg(display);
+}
 
-    xcb_connection_t* connection = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    const bool opened = xcb_connection_has_error(connection) == 0;
-    xcb_disconnect(connection);
-    if (opened) return std::nullopt;
-    return QStringLiteral("cannot open the X display %1").arg(display);
+XDisplayCheck::~XDisplayCheck() { Close(); }
+
+void XDisplayCheck::Close() {
+    // xcb_connect returns an object to free even when it failed.
+    if (connection_ != nullptr) xcb_disconnect(connection_);
+    connection_ = nullptr;
 }
 
 }  // namespace zc

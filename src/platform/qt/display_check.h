@@ -5,11 +5,29 @@
 #include <QStringList>
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace zc {
 
-// Why the window cannot open on X: xcb is the one platform Qt will try (named by -platform or
-// QT_QPA_PLATFORM, or by default outside a Wayland session) and the display named by -display or
-// DISPLAY cannot be opened. nullopt in every other case, which Qt handles itself.
-std::optional<QString> XDisplayProblem(const QStringList& arguments);
+// A connection to the X display when xcb is the one platform Qt will try (named by -platform or
+// QT_QPA_PLATFORM, or by default outside a Wayland session), opened on the display named by
+// -display or DISPLAY. In every other case Qt is left to open its platform itself.
+class XDisplayCheck {
+public:
+    explicit XDisplayCheck(const QStringList& arguments);
+    ~XDisplayCheck();
+    XDisplayCheck(const XDisplayCheck&) = delete;
+    XDisplayCheck& operator=(const XDisplayCheck&) = delete;
+
+    // Why the display cannot be opened; nullopt when it opened or was not checked.
+    const std::optional<QString>& Problem() const { return problem_; }
+    // To be called once Qt holds a connection of its own. An X server resets when its last
+    // client leaves and refuses connections meanwhile, so this one stays open until then.
+    void Close();
+
+private:
+    xcb_connection_t* connection_ = nullptr;
+    std::optional<QString> problem_;
+};
 
 }  // namespace zc

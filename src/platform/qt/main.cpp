@@ -13,12 +13,14 @@ int main(int argc, char* argv[]) {
     zc::CommandLine commandLine;
     commandLine.AnswerBeforeStart(argc, argv);
     // Checked before Qt starts, which would abort with a long message of its own.
-    if (const auto problem = zc::XDisplayProblem(zc::Arguments(argc, argv))) {
-        std::fprintf(stderr, "zintra-calculator: %s\n", qPrintable(*problem));
+    zc::XDisplayCheck display(zc::Arguments(argc, argv));
+    if (display.Problem()) {
+        std::fprintf(stderr, "zintra-calculator: %s\n", qPrintable(*display.Problem()));
         return 1;
     }
 
     QApplication app(argc, argv);
+    display.Close();
     if (const auto wrong = commandLine.CheckWhatQtLeft(QCoreApplication::arguments())) return *wrong;
     QGuiApplication::setDesktopFileName(QLatin1String(zc::kAppId));
     QApplication::setWindowIcon(zc::AppIcon());
