@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only when one is missing.
-# Usage: scripts/setup.sh [--app] [--gui-tests] [--bench]
+# Usage: scripts/setup.sh [--app] [--gui-tests] [--bench] [--package]
 #   --app        only what building and running the calculator needs (no tests, no clang)
 #   --gui-tests  besides: what the real-window checks and docs/screenshots.sh use
 #   --bench      besides: what the benchmarks of bench/ use
+#   --package    besides: lintian, for scripts/package.sh's check of the package
 set -euo pipefail
 
 # Building and running the calculator.
-app=(cmake g++ make qt6-base-dev libgl-dev)
-# The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets, and
-# locales, which holds the sources localedef makes the tests' decimal-comma locale from.
-tests=(libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales)
+app=(cmake g++ make qt6-base-dev libxcb1-dev libgl-dev)
+# The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets,
+# locales, which holds the sources localedef makes the tests' decimal-comma locale from, and
+# dpkg-dev and file, with which CPack finds the package's dependencies.
+tests=(libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales dpkg-dev file)
 packages=("${app[@]}")
 with_tests=1
 for flag in "$@"; do
@@ -18,6 +20,7 @@ for flag in "$@"; do
     --app) with_tests=0 ;;
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick x11-utils openbox qt6ct) ;;
     --bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+    --package) packages+=(lintian) ;;
     *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;
   esac
 done

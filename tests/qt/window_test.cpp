@@ -5,6 +5,7 @@
 #include <QWindow>
 
 #include "platform/qt/app_icon.h"
+#include "platform/qt/app_id.h"
 #include "qt_session.h"
 
 using namespace zc;
@@ -74,7 +75,16 @@ void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
 void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
     const QIcon icon = AppIcon();
     QVERIFY(!icon.isNull());
-    QVERIFY(icon.availableSizes().contains(QSize(64, 64)));
+    // The window sizes only: the desktop's icon theme holds the larger ones.
+    const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
+    QCOMPARE(icon.availableSizes(), sizes);
+    // Each size is its own image, built in, not a larger one scaled down.
+    for (const QSize& size : sizes) {
+        const QImage own(QStringLiteral(":/icons/%1x%1/%2.png").arg(size.width()).arg(QLatin1String(kAppId)));
+        QCOMPARE(own.size(), size);
+        const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(format), own.convertToFormat(format));
+    }
     Session s;
     QCOMPARE(s.view()->windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
     QTest::mouseClick(s.Widget("AboutButton"), Qt::LeftButton);

@@ -19,7 +19,14 @@ protected:
 };
 }  // namespace
 
-QIcon AppIcon() { return QIcon(QStringLiteral(":/%1.png").arg(QLatin1String(kAppId))); }
+QIcon AppIcon() {
+    // Each size is named, so none of the images is read before the icon is shown.
+    static constexpr int kSizes[] = {ZC_WINDOW_ICON_SIZES};
+    QIcon icon;
+    for (const int size : kSizes)
+        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)), QSize(size, size));
+    return icon;
+}
 
 QWidget* MakeIconPicture(QWidget& parent) { return new IconPicture(&parent); }
 

@@ -4,23 +4,24 @@
 
 #include "platform/qt/app_icon.h"
 #include "platform/qt/app_id.h"
+#include "platform/qt/command_line.h"
+#include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
 #include "window/form1.h"
 
-namespace {
-// Checked before Qt starts, which would abort with a long message of its own.
-bool DisplayAvailable() {
-    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-}  // namespace
-
 int main(int argc, char* argv[]) {
-    if (!DisplayAvailable()) {
-        std::fputs("zintra-calculator: no display available (set DISPLAY or WAYLAND_DISPLAY)\n", stderr);
+    zc::CommandLine commandLine;
+    commandLine.AnswerBeforeStart(argc, argv);
+    // Checked before Qt starts, which would abort with a long message of its own.
+    zc::XDisplayCheck display(zc::Arguments(argc, argv));
+    if (display.Problem()) {
+        std::fprintf(stderr, "zintra-calculator: %s\n", qPrintable(*display.Problem()));
         return 1;
     }
+
     QApplication app(argc, argv);
+    display.Close();
+    if (const auto wrong = commandLine.CheckWhatQtLeft(QCoreApplication::arguments())) return *wrong;
     QGuiApplication::setDesktopFileName(QLatin1String(zc::kAppId));
     QApplication::setWindowIcon(zc::AppIcon());
     // The program ends when the main window unloads, which the model decides.
