@@ -2,12 +2,13 @@
 # Takes the screenshots in docs/: each page and the About dialog at 100 %, 150 % and 200 % scale,
 # and once more at 100 % under qt6ct's dark "darker" colour scheme (*-dark.png), in a virtual X
 # server with a real title bar (Xvfb, openbox, xdotool, ImageMagick and qt6ct).
-#   docs/screenshots.sh [BUILD_DIR]      default build dir: build-qt
+#   docs/screenshots.sh       builds the calculator where the run command does (build-app/) first
 # ZC_DISPLAY (":26") picks the X display instead of a random one.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-binary=${1:-$here/../build-qt}/src/platform/qt/zintra-calculator
-[[ -x $binary ]] || { echo "no $binary: build first" >&2; exit 1; }
+bash "$here/../scripts/setup.sh" --app --gui-tests
+bash "$here/../scripts/build_app.sh" >/dev/null
+binary=$here/../build-app/src/platform/qt/zintra-calculator
 
 display=${ZC_DISPLAY:-:$((90 + RANDOM % 100))}
 work=$(mktemp -d)
