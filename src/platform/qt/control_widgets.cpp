@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "platform/qt/accessible_roles.h"
 #include "platform/qt/app_icon.h"
 #include "platform/qt/caption_widgets.h"
 #include "platform/qt/kit_colors.h"
@@ -111,7 +112,11 @@ void ShowCaption(QWidget& widget, const Control& control) {
         static_cast<QLabel&>(widget).setText(caption);
         break;
     case ControlKind::Frame:
-        if (auto* group = qobject_cast<QGroupBox*>(&widget)) group->setTitle(caption);
+        if (auto* group = qobject_cast<QGroupBox*>(&widget)) {
+            group->setTitle(caption);
+            // Qt would name a frame inside another after the outer one's caption.
+            group->setAccessibleName(SpokenCaption(caption));
+        }
         break;
     case ControlKind::CommandButton:
     case ControlKind::OptionButton:

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "controls/app_info.h"
+#include "platform/qt/accessible_roles.h"
 #include "platform/qt/app_id.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
@@ -29,7 +30,9 @@ bool IsPositionKey(const std::string& key) { return key == "MainLeft" || key == 
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
 
-QtPlatform::QtPlatform() : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {}
+QtPlatform::QtPlatform() : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+    InstallAccessibleRoles();
+}
 
 void QtPlatform::ShowMain(Window& window) {
     main_ = &window;

@@ -14,6 +14,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/font_rule.h"
 #include "platform/qt/line_layer.h"
+#include "platform/qt/outside_edits.h"
 #include "platform/qt/reading_order.h"
 #include "platform/qt/schematic_text.h"
 #include "platform/qt/twips.h"
@@ -66,6 +67,7 @@ void WindowView::Build() {
         if (const QString name = AccessibleName(control); !name.isEmpty()) widget->setAccessibleName(name);
         ShowAllProperties(*widget, control);
         input_->Attach(*widget, control);
+        TakeOutsideEdits(*this, *widget, control);
         widgets_[&control] = widget;
         if (control.kind() == ControlKind::Picture) Describe(control);
     }
