@@ -6,6 +6,8 @@ set -euo pipefail
 
 # clang and its runtimes build the sanitized tree and the fuzz targets.
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev)
+# The accessibility test reads the real window on a virtual display over its own AT-SPI bus.
+packages+=(xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 for flag in "$@"; do
   case "$flag" in
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick) ;;
