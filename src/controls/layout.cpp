@@ -66,6 +66,8 @@ CommandButton& AddButton(Window& w, const std::string& name, Control* in, Rect r
 Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, bool border) {
     auto& f = Placed(w.Add<Frame>(name, kNoIndex, in, border), r);
     f.SetCaption(caption);
+    // A frame is read by its own caption, never by that of a frame around it.
+    if (!caption.empty()) f.SetAccessibleName(CaptionWords(caption));
     return f;
 }
 

@@ -19,10 +19,11 @@ namespace zc {
 
 namespace {
 // Focus counts when the person moved it inside the window, not when the window was activated or a
-// pop-up closed.
+// pop-up closed. Assistive technology moves it with Qt's plain setFocus (the other reason), which
+// the program itself never uses.
 bool PersonMovedFocus(Qt::FocusReason reason) {
     return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
-           reason == Qt::ShortcutFocusReason;
+           reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
 }
 
 // Keys that only move the caret or copy: the field handles them itself, its text stays.

@@ -9,6 +9,7 @@
 #include <QSettings>
 
 #include "controls/app_info.h"
+#include "platform/qt/accessible_roles.h"
 #include "platform/qt/app_id.h"
 #include "platform/qt/settings_file.h"
 #include "platform/qt/system_info.h"
@@ -28,7 +29,9 @@ QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGe
 }  // namespace
 
 QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
-    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {}
+    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {
+    InstallAccessibleRoles();
+}
 
 void QtPlatform::ShowMain(Window& window) {
     main_ = &window;

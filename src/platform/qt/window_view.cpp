@@ -13,6 +13,7 @@
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/font_rule.h"
 #include "platform/qt/line_layer.h"
+#include "platform/qt/outside_edits.h"
 #include "platform/qt/reading_order.h"
 #include "platform/qt/twips.h"
 
@@ -63,6 +64,7 @@ void WindowView::Build() {
         widget->setObjectName(QString::fromStdString(control.FullName()));
         ShowAllProperties(*widget, control);
         input_->Attach(*widget, control);
+        TakeOutsideEdits(*this, *widget, control);
         widgets_[&control] = widget;
     }
     const std::vector<Control*> order = ReadingOrder(*window_);

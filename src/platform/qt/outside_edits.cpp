@@ -1,0 +1,63 @@
+#include "platform/qt/outside_edits.h"
+
+#include <QLineEdit>
+#include <QScrollBar>
+
+#include "controls/user_input.h"
+#include "platform/qt/control_widgets.h"
+#include "platform/qt/window_view.h"
+
+namespace zc {
+
+namespace {
+void TypeOver(WindowView& view, QLineEdit& edit, TextBox& field, const QString& written) {
+    bool accepted = false;
+    view.Person([&] {
+        accepted = Reachable(field) && !field.Locked();
+        if (!accepted) return;
+        if (!edit.hasFocus()) edit.setFocus(Qt::OtherFocusReason);
+        PersonFocus(field);
+        field.SetSelStart(0);
+        field.SetSelLength(field.Length());
+        // Writing nothing empties the field, as Delete on the whole text does.
+        if (written.isEmpty()) PersonDelete(field);
+    });
+    if (accepted) {
+        for (char32_t c : written.toUcs4()) {
+            // A character may unload the window (a dialog's field); the rest goes nowhere.
+            if (view.window() == nullptr) return;
+            if (QChar::isPrint(c)) view.Person([&field, c] { PersonType(field, c); });
+        }
+    }
+    view.Person([&] { ShowProperty(edit, field, Property::Text); });
+}
+}  // namespace
+
+void TakeOutsideEdits(WindowView& view, QWidget& widget, Control& control) {
+    // The view writes the model's text and value under a QSignalBlocker, and the person's own
+    // keys and moves never reach the widget unasked: a change signalled here came from outside.
+    switch (control.kind()) {
+    case ControlKind::TextBox: {
+        auto* edit = static_cast<QLineEdit*>(&widget);
+        auto& field = static_cast<TextBox&>(control);
+        QObject::connect(edit, &QLineEdit::textChanged, edit,
+                         [&view, edit, &field](const QString& written) { TypeOver(view, *edit, field, written); });
+        break;
+    }
+    case ControlKind::ScrollBar: {
+        auto* scroll = static_cast<QScrollBar*>(&widget);
+        auto& bar = static_cast<ScrollBar&>(control);
+        QObject::connect(scroll, &QAbstractSlider::valueChanged, scroll, [&view, scroll, &bar](int value) {
+            view.Person([&] {
+                ShowProperty(*scroll, bar, Property::Value);
+                PersonScroll(bar, value);
+            });
+        });
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace zc
