@@ -15,7 +15,7 @@ public:
 
     const std::string& Text() const { return text_; }
     // The text the layout gave the field, whatever it holds now: the window's font is chosen for it.
-    const std::string& LayoutText() const { return layoutText_; }
+    const std::string& layoutText() const { return layoutText_; }
     void SetLayoutText(std::string text) { layoutText_ = std::move(text); }
     // Every write leaves nothing selected, the caret at 0; a write that differs raises Change.
     void SetText(std::string text);

@@ -20,7 +20,7 @@ public:
     XDisplayCheck& operator=(const XDisplayCheck&) = delete;
 
     // Why the display cannot be opened; nullopt when it opened or was not checked.
-    const std::optional<QString>& Problem() const { return problem_; }
+    const std::optional<QString>& problem() const { return problem_; }
     // To be called once Qt holds a connection of its own. An X server resets when its last
     // client leaves and refuses connections meanwhile, so this one stays open until then.
     void Close();

@@ -57,7 +57,7 @@ bool Fits(const QFontMetrics& metrics, const Control& control, const QStyle& sty
         return LineWidth(metrics, control.Caption()) + margin <= room.width() && metrics.height() + margin <= room.height();
     }
     case ControlKind::TextBox:
-        return metrics.horizontalAdvance(QString::fromStdString(static_cast<const TextBox&>(control).LayoutText())) +
+        return metrics.horizontalAdvance(QString::fromStdString(static_cast<const TextBox&>(control).layoutText())) +
                        2 * kFieldMargin <=
                    room.width() &&
                metrics.height() + 2 * kFieldMargin <= room.height();

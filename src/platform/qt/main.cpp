@@ -14,8 +14,8 @@ int main(int argc, char* argv[]) {
     commandLine.AnswerBeforeStart(argc, argv);
     // Checked before Qt starts, which would abort with a long message of its own.
     zc::XDisplayCheck display(zc::Arguments(argc, argv));
-    if (display.Problem()) {
-        std::fprintf(stderr, "zintra-calculator: %s\n", qPrintable(*display.Problem()));
+    if (display.problem()) {
+        std::fprintf(stderr, "zintra-calculator: %s\n", qPrintable(*display.problem()));
         return 1;
     }
 
