@@ -14,6 +14,7 @@
 #include "platform/qt/caption_widgets.h"
 #include "platform/qt/field_edit.h"
 #include "platform/qt/kit_colors.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/twips.h"
 
 namespace zc {
@@ -30,7 +31,6 @@ protected:
     void nextCheckState() override {}
 };
 
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 Qt::Alignment ToQtAlignment(Alignment alignment) {
     switch (alignment) {

@@ -11,6 +11,7 @@
 #include "controls/app_info.h"
 #include "platform/qt/accessible_roles.h"
 #include "platform/qt/app_id.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/settings_file.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
@@ -18,7 +19,6 @@
 namespace zc {
 
 namespace {
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 QString SettingsKey(const std::string& section, const std::string& key) {
     return ToQString(section) + QLatin1Char('/') + ToQString(key);

@@ -14,6 +14,7 @@
 #include "platform/qt/font_rule.h"
 #include "platform/qt/line_layer.h"
 #include "platform/qt/outside_edits.h"
+#include "platform/qt/qt_text.h"
 #include "platform/qt/reading_order.h"
 #include "platform/qt/twips.h"
 
@@ -34,7 +35,7 @@ constexpr Qt::WindowFlags kDialogFlags =
 const QMargins kClassicFrame(4, 23, 4, 4);
 
 bool HasAccessKey(const Control& control) {
-    return !QKeySequence::mnemonic(QString::fromStdString(control.Caption())).isEmpty();
+    return !QKeySequence::mnemonic(ToQString(control.Caption())).isEmpty();
 }
 }  // namespace
 
@@ -47,8 +48,8 @@ WindowView::WindowView(Window& window, WindowView* owner, bool placesWindow)
 }
 
 void WindowView::Build() {
-    setObjectName(QString::fromStdString(window_->name()));
-    setWindowTitle(QString::fromStdString(window_->Caption()));
+    setObjectName(ToQString(window_->name()));
+    setWindowTitle(ToQString(window_->Caption()));
     setWindowIcon(AppIcon());
     setFont(FittingFont(*window_, font(), *style()));
     for (const auto& owned : window_->controls()) {
@@ -61,7 +62,7 @@ void WindowView::Build() {
             continue;
         }
         QWidget* widget = MakeControlWidget(control, parent);
-        widget->setObjectName(QString::fromStdString(control.FullName()));
+        widget->setObjectName(ToQString(control.FullName()));
         ShowAllProperties(*widget, control);
         input_->Attach(*widget, control);
         TakeOutsideEdits(*this, *widget, control);
