@@ -109,7 +109,8 @@ void WindowRules::CheckNoNonNumberWord(const Control& c) {
     };
     if (!wordFree(c.Caption())) Finding("a caption shows inf or nan", c.FullName() + " " + c.Caption());
     if (!wordFree(c.ToolTipText())) Finding("a tooltip shows inf or nan", c.FullName() + " " + c.ToolTipText());
-    if (c.kind() == ControlKind::TextBox) {
+    // The symbol fields show what the person typed or the store held, not a number.
+    if (c.kind() == ControlKind::TextBox && &c != &form_.DecimalSymbol && &c != &form_.DigitGroupingSymbol) {
         const std::string& text = static_cast<const TextBox&>(c).Text();
         if (!wordFree(text)) Finding("a field shows inf or nan", c.FullName() + " " + text);
     }
