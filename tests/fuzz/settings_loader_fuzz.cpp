@@ -52,7 +52,7 @@ void CheckStarted(const zc::Form1& form, const zc::MemoryPlatform& platform, con
     if (form.Left() < 0 || form.Top() < 0 || form.Left() + form.Width() > platform.screenWidth ||
         form.Top() + form.Height() > platform.screenHeight)
         Finding("the window does not lie on the screen", stored);
-    if (form.RoundTo.Text() != std::to_string(5 - form.VScroll1.Value()))
+    if (zc::fuzz::DigitCount(form.num, form.RoundTo.Text()) != 5 - form.VScroll1.Value())
         Finding("RoundTo and its bar show different digit counts", stored);
     if (form.DecimalSymbol.Text() != Stored(platform, "DecimalSymbol", ".") ||
         form.DigitGroupingSymbol.Text() != Stored(platform, "DigitGroupingSymbol", ","))

@@ -61,6 +61,16 @@ bool Remembered(std::unordered_set<std::string>& kept, const std::string& text, 
 
 }  // namespace
 
+int DigitCount(const NumberText& num, const std::string& text) {
+    if (text.size() == 1 && text[0] >= '0' && text[0] <= '5') return text[0] - '0';
+    try {
+        const double digits = num.TextToDouble(text);
+        return digits >= 0 && digits <= 5 && digits == static_cast<int>(digits) ? static_cast<int>(digits) : -1;
+    } catch (const NumberFailure&) {
+        return -1;
+    }
+}
+
 WindowRules::WindowRules(Form1& form) : form_(form) {
     for (const auto& c : form.controls()) {
         index_[c.get()] = pageOf_.size();
@@ -131,8 +141,7 @@ void WindowRules::Check(const MemoryPlatform& platform, bool calculated) {
         Finding("the message line shows a text that is not the program's", form.LabelMessage.Caption());
     if (!platform.lastMessageBox.empty() && platform.lastMessageBox != "System Information Is Unavailable At This Time")
         Finding("a message box shows a text that is not the program's", platform.lastMessageBox);
-    const std::string& digits = form.RoundTo.Text();
-    if (digits.size() != 1 || digits[0] < '0' || digits[0] > '5') Finding("RoundTo holds no digit count 0 to 5", digits);
+    if (DigitCount(form.num, form.RoundTo.Text()) < 0) Finding("RoundTo holds no digit count 0 to 5", form.RoundTo.Text());
 
     if (HoldsNonNumberWord(form.Caption())) Finding("a window caption shows inf or nan", form.Caption());
     if (const Window* dialog = form.modalDialog()) {

@@ -12,6 +12,10 @@
 
 namespace zc::fuzz {
 
+// The digit count RoundTo's text stands for, as the program reads it, or -1 when it stands for
+// none from 0 to 5. The program writes a single digit; a stored text such as "03" is kept as it is.
+int DigitCount(const NumberText& num, const std::string& text);
+
 // Watches one main window (it is the window's observer): a rule about one control is read again
 // only when that control has changed since the last check.
 class WindowRules : public WindowObserver {
