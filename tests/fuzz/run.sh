@@ -4,8 +4,10 @@
 #        tests/fuzz/run.sh --runs N [TARGET...]    each target for N inputs
 # TARGET is a name such as number_text (default: every *_fuzz.cpp here). The build is
 # $ZC_FUZZ_BUILD (default build-fuzz, configured here with clang when new: fuzz targets only).
-# The corpus of each target grows in $build/corpus/TARGET between runs; an input that breaks a
-# rule is kept as $build/findings/TARGET-crash-* and the run fails, saying how to replay it.
+# The corpus of each target grows in $build/corpus/TARGET between runs, starting from the inputs
+# that once found something (corpus/TARGET here, committed: copy a finding there once it is
+# mended); an input that breaks a rule is kept as $build/findings/TARGET-crash-* and the run
+# fails, saying how to replay it.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
@@ -37,9 +39,11 @@ run_target() {
   local name=$1 options=(-dict="$here/number.dict")
   # An action sequence needs room from the start; the text targets grow their inputs slowly.
   [[ "$name" == event_sequence ]] && options=(-len_control=0 -max_len=1024)
+  local corpora=("$build/corpus/$name")
+  [[ -d "$here/corpus/$name" ]] && corpora+=("$here/corpus/$name")
   mkdir -p "$build/corpus/$name"
   if "$build/tests/fuzz/fuzz_$name" "${limit[@]}" "${options[@]}" -timeout=10 -print_final_stats=1 \
-      -artifact_prefix="$build/findings/$name-" "$build/corpus/$name" >"$build/logs/$name.log" 2>&1; then
+      -artifact_prefix="$build/findings/$name-" "${corpora[@]}" >"$build/logs/$name.log" 2>&1; then
     echo "fuzz $name: $(grep -E '^Done [0-9]+ runs' "$build/logs/$name.log" | tail -n1)"
   else
     echo "fuzz $name: FINDING (log $build/logs/$name.log)"
