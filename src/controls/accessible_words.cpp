@@ -17,13 +17,15 @@ std::string CaptionWords(const std::string& caption) {
     return words;
 }
 
+std::string FrameCaptionWords(const std::string& caption) {
+    std::string words = CaptionWords(caption);
+    if (!words.empty() && words.back() == ':') words.pop_back();
+    return words;
+}
+
 std::string FrameWords(const Control& control) {
-    for (const Control* c = control.container(); c != nullptr; c = c->container()) {
-        if (c->kind() != ControlKind::Frame || c->Caption().empty()) continue;
-        std::string words = CaptionWords(c->Caption());
-        if (!words.empty() && words.back() == ':') words.pop_back();
-        return words;
-    }
+    for (const Control* c = control.container(); c != nullptr; c = c->container())
+        if (c->kind() == ControlKind::Frame && !c->Caption().empty()) return FrameCaptionWords(c->Caption());
     return {};
 }
 

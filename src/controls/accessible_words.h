@@ -10,8 +10,10 @@ namespace zc {
 
 // "&Calculate" reads "Calculate"; "&&" stands for one "&".
 std::string CaptionWords(const std::string& caption);
-// The caption of the nearest frame around the control that has one, without a closing colon;
-// empty when none has.
+// A frame's caption as its name: its words without a closing colon ("Intersecting Line:").
+std::string FrameCaptionWords(const std::string& caption);
+// The caption of the nearest frame around the control that has one, as FrameCaptionWords reads
+// it; empty when none has.
 std::string FrameWords(const Control& control);
 // The control's caption, or its tooltip when the caption is a single letter ("P", "C"), after the
 // words of the frame it stands in: "Intersecting Line: Paste Clipboard Text".

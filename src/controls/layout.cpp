@@ -67,7 +67,7 @@ Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const s
     auto& f = Placed(w.Add<Frame>(name, kNoIndex, in, border), r);
     f.SetCaption(caption);
     // A frame is read by its own caption, never by that of a frame around it.
-    if (!caption.empty()) f.SetAccessibleName(CaptionWords(caption));
+    if (!caption.empty()) f.SetAccessibleName(FrameCaptionWords(caption));
     return f;
 }
 

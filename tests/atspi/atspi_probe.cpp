@@ -64,7 +64,7 @@ QJsonObject Describe(const Control& control, QWidget& widget) {
                   {"showing", control.IsShowing()},
                   {"enabled", control.Enabled()},
                   {"focusable", control.CanTakeFocus()},
-                  {"accessibleName", widget.accessibleName()},
+                  {"accessibleName", Q(control.accessibleName())},
                   {"path", AccessiblePath(widget)}};
     switch (control.kind()) {
     case ControlKind::TextBox: {

@@ -17,7 +17,6 @@ its actions is the model's, and that a focus grabbed over AT-SPI runs the field'
 import json
 import os
 import random
-import re
 import shutil
 import signal
 import subprocess
@@ -72,11 +71,6 @@ def outer(probe):
         xvfb.terminate()
         xvfb.wait()
         shutil.rmtree(home, ignore_errors=True)
-
-
-def spoken(caption):
-    """A caption as it is read out: the "&" of its access key dropped, "&&" read as "&"."""
-    return re.sub(r"&(?!&)", "", caption)
 
 
 class Failures:
@@ -192,15 +186,15 @@ def inner(probe_path):
                 label = "%s: %s.%s" % (where, window["name"], c["name"])
                 obj = at_path(bus, c["path"])
                 if c["kind"] == "Frame" and c["caption"]:
-                    check(obj.get_name() == spoken(c["caption"]),
-                          "%s frame named %r, caption %r" % (label, obj.get_name(), c["caption"]))
+                    check(c["accessibleName"] != "" and obj.get_name() == c["accessibleName"],
+                          "%s frame named %r, model side %r" % (label, obj.get_name(), c["accessibleName"]))
                 if not (c["showing"] and c["focusable"]) or c["kind"] not in roles:
                     continue
                 focusable += 1
                 have = states(obj)
                 check(obj.get_role() == roles[c["kind"]], "%s role %s" % (label, obj.get_role_name()))
                 check(Atspi.StateType.FOCUSABLE in have, label + " not focusable")
-                name = c["accessibleName"] or spoken(c["caption"])
+                name = c["accessibleName"]
                 check(obj.get_name() == name, "%s named %r, model side %r" % (label, obj.get_name(), name))
                 if c["kind"] == "TextBox":
                     text = obj.get_text(0, -1)

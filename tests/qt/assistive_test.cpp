@@ -148,7 +148,7 @@ void AssistiveTest::framesAreNamedByTheirOwnCaption() {
         WindowView* view = Open(s, window);
         for (const auto& control : view->window()->controls()) {
             if (control->kind() != ControlKind::Frame || control->Caption().empty()) continue;
-            QCOMPARE(Face(view->WidgetOf(*control))->text(QAccessible::Name), Q(CaptionWords(control->Caption())));
+            QCOMPARE(Face(view->WidgetOf(*control))->text(QAccessible::Name), Q(FrameCaptionWords(control->Caption())));
         }
     }
 }
