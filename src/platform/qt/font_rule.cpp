@@ -6,7 +6,6 @@
 #include <climits>
 #include <vector>
 
-#include "controls/accessible_words.h"
 #include "platform/qt/twips.h"
 
 namespace zc {
@@ -111,53 +110,30 @@ bool AllFit(const std::vector<Demand>& demands, const QFont& font) {
     return true;
 }
 
-// Every text measured once, in fractions of a pixel, in the base font at its own size, whose
-// glyphs the window loads anyway; at other sizes a text grows in proportion. Each size that
-// these figures rule out is one font Qt need not load and measure with. A wrapped text is
-// known here by its line height only.
-class ScaledTexts {
+// The line height of the base font at its own size, a font the window loads anyway, grows in
+// proportion at other sizes: a size at which even the least line height that allows for (a pixel
+// of rounding, a twentieth of hinting) leaves some control too short is passed over, without
+// Qt loading a font of that size to lay the texts out in. (Scaled text widths rule out no size
+// of these windows that the line height does not.)
+class ScaledLineHeight {
 public:
-    ScaledTexts(const std::vector<Demand>& demands, const QFont& base) : demands_(demands) {
+    explicit ScaledLineHeight(const QFont& base) {
         QFont reference = base;
         pixelSize_ = QFontInfo(base).pixelSize();
         reference.setPixelSize(pixelSize_);
-        const QFontMetricsF metrics(reference);
-        lineHeight_ = metrics.height();
-        for (const Demand& demand : demands) {
-            switch (demand.measure) {
-            case Measure::Line:
-                // The line without its access key marks: much cheaper to measure than laying it out.
-                widths_.push_back(metrics.horizontalAdvance(QString::fromStdString(CaptionWords(demand.text.toStdString()))));
-                break;
-            case Measure::Plain:
-                widths_.push_back(metrics.horizontalAdvance(demand.text));
-                break;
-            case Measure::Wrapped:
-                widths_.push_back(0);
-                break;
-            }
-        }
+        height_ = QFontMetricsF(reference).height();
     }
 
-    // True when some text, at its least, cannot fit at this size: its measures can fall short
-    // of the proportion by a pixel of rounding and by hinting, allowed here up to a twentieth.
-    bool RulesOut(int pixelSize) const {
-        const qreal scale = pixelSize / pixelSize_;
-        auto least = [scale](qreal measure) { return measure * scale * 0.95 - 1; };
-        const qreal height = least(lineHeight_);
-        for (std::size_t k = 0; k < demands_.size(); ++k) {
-            const Demand& demand = demands_[k];
-            if (least(widths_[k]) + demand.kept.width() > demand.room.width()) return true;
-            if (demand.checksHeight && height + demand.kept.height() > demand.room.height()) return true;
-        }
+    bool RulesOut(const std::vector<Demand>& demands, int pixelSize) const {
+        const qreal least = height_ * pixelSize / pixelSize_ * 0.95 - 1;
+        for (const Demand& demand : demands)
+            if (demand.checksHeight && least + demand.kept.height() > demand.room.height()) return true;
         return false;
     }
 
 private:
-    const std::vector<Demand>& demands_;
-    qreal pixelSize_ = 1;
-    qreal lineHeight_ = 0;
-    std::vector<qreal> widths_;
+    int pixelSize_ = 1;
+    qreal height_ = 0;
 };
 }  // namespace
 
@@ -178,11 +154,12 @@ QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) 
     if (!largest) return base;
     QFont font = base;
     const std::vector<Demand> demands = DemandsOf(window, style);
-    const ScaledTexts scaled(demands, base);
+    const ScaledLineHeight lineHeight(base);
     // The smallest size is the answer whether or not the texts fit it.
     for (int size = *largest; size > kSmallestPixelSize; --size) {
+        if (lineHeight.RulesOut(demands, size)) continue;
         font.setPixelSize(size);
-        if (!scaled.RulesOut(size) && AllFit(demands, font)) return font;
+        if (AllFit(demands, font)) return font;
     }
     font.setPixelSize(kSmallestPixelSize);
     return font;
