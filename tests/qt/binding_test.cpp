@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QScopeGuard>
 #include <QStyle>
@@ -396,6 +397,9 @@ void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit_data() {
     QTest::newRow("large serif") << QFont(QStringLiteral("DejaVu Serif"), 22);
     QTest::newRow("wide monospace") << QFont(QStringLiteral("DejaVu Sans Mono"), 14, QFont::Bold);
     QTest::newRow("bold italic") << QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold, true);
+    QFont speck(QStringLiteral("DejaVu Sans"));
+    speck.setPointSizeF(0.1);  // less than a pixel: no size to scale from
+    QTest::newRow("a speck") << speck;
     for (const int pixels : {5, 8, 10, 11, 13, 17, 30, 48}) {
         QFont font(QStringLiteral("DejaVu Sans"));
         font.setPixelSize(pixels);
@@ -406,6 +410,7 @@ void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit_data() {
 // Every size from the largest down to the one chosen was worth trying, so none above it may fit.
 void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit() {
     QFETCH(QFont, base);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
     for (const char* where : {"Form1", "frmAbout", "Form2", "Form3"}) {
         Session s;
         const WindowView* view = where == std::string("Form1") ? s.view() : Show(s, QLatin1String(where));

@@ -117,14 +117,15 @@ bool AllFit(const std::vector<Demand>& demands, const QFont& font) {
 // of these windows that the line height does not.)
 class ScaledLineHeight {
 public:
-    explicit ScaledLineHeight(const QFont& base) {
+    explicit ScaledLineHeight(const QFont& base) : pixelSize_(QFontInfo(base).pixelSize()) {
+        if (pixelSize_ <= 0) return;  // a font of less than a pixel: every size is measured
         QFont reference = base;
-        pixelSize_ = QFontInfo(base).pixelSize();
         reference.setPixelSize(pixelSize_);
         height_ = QFontMetricsF(reference).height();
     }
 
     bool RulesOut(const std::vector<Demand>& demands, int pixelSize) const {
+        if (pixelSize_ <= 0) return false;
         const qreal least = height_ * pixelSize / pixelSize_ * 0.95 - 1;
         for (const Demand& demand : demands)
             if (demand.checksHeight && least + demand.kept.height() > demand.room.height()) return true;
@@ -132,7 +133,7 @@ public:
     }
 
 private:
-    int pixelSize_ = 1;
+    int pixelSize_;
     qreal height_ = 0;
 };
 }  // namespace
