@@ -1,17 +1,24 @@
-// zc_bench_launch RUNS PRELOAD NAME=COMMAND...: starts each command (a program and its arguments,
-// separated by blanks) RUNS times with the library PRELOAD preloaded into it, taking turns so that
-// a change of the machine's load touches all alike. Prints for each the time from its start (fork)
-// to its end and its peak resident memory, then each one's ratio to the first.
+// zc_bench_launch RUNS NAME=[VAR=VALUE...] PROGRAM [ARG...] ...: starts each program (its words
+// separated by blanks; the VAR=VALUE words before it are set in its environment, as env(1) does)
+// RUNS times, taking turns so that a change of the machine's load touches all alike, each round
+// starting with the next program so that none always follows the same one. Prints for each the
+// time from its start (fork) to its end and its peak resident memory; for all but the first (the
+// baseline) its ratios to the first and its excess over it in time and in CPU time, the median
+// of each round's difference; and for all but the first two its excess and own start-up time against the second's
+// (the reference). A program that writes "model MS window MS" to the file descriptor named in
+// ZC_BENCH_OWN_TIME_FD gives its own start-up time as well.
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -19,12 +26,31 @@ namespace {
 
 struct Program {
     std::string name;
+    std::vector<std::string> environment;  // VAR=VALUE
     std::vector<std::string> command;
     std::vector<double> milliseconds;
+    std::vector<double> cpuMilliseconds;  // user and system time
     std::vector<double> megabytes;
+    std::vector<double> ownModel;  // milliseconds, where the program tells them
+    std::vector<double> ownWindow;
 };
 
-const char* preload = "";
+Program Parse(const std::string& arg) {
+    const std::size_t eq = arg.find('=');
+    Program p{arg.substr(0, eq), {}, {}, {}, {}, {}, {}, {}};
+    std::istringstream words(arg.substr(eq + 1));
+    for (std::string word; words >> word;)
+        (p.command.empty() && word.find('=') != std::string::npos ? p.environment : p.command).push_back(word);
+    return p;
+}
+
+// Whatever the program wrote to the own-time pipe, once it has ended.
+std::string Drain(int fd) {
+    std::string text;
+    std::array<char, 256> buffer{};
+    for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), static_cast<std::size_t>(n));
+    return text;
+}
 
 // One run, added to the program's figures when counted; exits when the program fails, for a
 // failed start proves nothing.
@@ -32,27 +58,48 @@ void RunOnce(Program& p, bool counted) {
     std::vector<char*> argv;
     for (std::string& word : p.command) argv.push_back(word.data());
     argv.push_back(nullptr);
+    int own[2];
+    if (pipe(own) != 0) {
+        std::perror("pipe");
+        std::exit(1);
+    }
+    // Right after a program ends, the X server is still busy with what it left behind, and the
+    // next one to connect would wait for it (about 30 ms here): each run starts on a quiet server.
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
     const auto start = std::chrono::steady_clock::now();
     const pid_t child = fork();
     if (child == 0) {
-        setenv("LD_PRELOAD", preload, 1);
+        close(own[0]);
+        for (std::string& setting : p.environment) putenv(setting.data());
+        setenv("ZC_BENCH_OWN_TIME_FD", std::to_string(own[1]).c_str(), 1);
         execv(argv[0], argv.data());
         _exit(127);
     }
+    close(own[1]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
     const auto end = std::chrono::steady_clock::now();
+    const std::string told = Drain(own[0]);
+    close(own[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
         std::fprintf(stderr, "%s failed (status %d): %s\n", p.name.c_str(), status, p.command[0].c_str());
         std::exit(1);
     }
     if (!counted) return;
     p.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    p.cpuMilliseconds.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
     p.megabytes.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);  // ru_maxrss is in KiB
+    double model = 0, window = 0;
+    if (std::sscanf(told.c_str(), "model %lf window %lf", &model, &window) == 2) {
+        p.ownModel.push_back(model);
+        p.ownWindow.push_back(window);
+    }
 }
 
 double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     const std::size_t n = v.size();
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
@@ -64,36 +111,63 @@ double Mean(const std::vector<double>& v) {
     return sum / static_cast<double>(v.size());
 }
 
+using Figures = std::vector<double> Program::*;
+
+// The median over the rounds of the program's figure less the baseline's in the same round.
+double MedianExcess(const Program& p, const Program& baseline, Figures figures) {
+    std::vector<double> excess;
+    for (std::size_t r = 0; r < (p.*figures).size(); ++r) excess.push_back((p.*figures)[r] - (baseline.*figures)[r]);
+    return Median(excess);
+}
+
+double OwnTime(const Program& p) { return Median(p.ownModel) + Median(p.ownWindow); }
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (argc < 4) {
-        std::fprintf(stderr, "usage: zc_bench_launch RUNS PRELOAD NAME=COMMAND...\n");
+    if (argc < 3) {
+        std::fprintf(stderr, "usage: zc_bench_launch RUNS NAME=[VAR=VALUE...] PROGRAM [ARG...] ...\n");
         return 2;
     }
     const int runs = std::atoi(argv[1]);
-    preload = argv[2];
     std::vector<Program> programs;
-    for (int k = 3; k < argc; ++k) {
-        const std::string arg = argv[k];
-        const std::size_t eq = arg.find('=');
-        Program p{arg.substr(0, eq), {}, {}, {}};
-        std::istringstream words(arg.substr(eq + 1));
-        for (std::string word; words >> word;) p.command.push_back(word);
-        programs.push_back(std::move(p));
-    }
+    for (int k = 2; k < argc; ++k) programs.push_back(Parse(argv[k]));
     for (Program& p : programs) RunOnce(p, false);  // warms the file cache
     for (int r = 0; r < runs; ++r)
-        for (Program& p : programs) RunOnce(p, true);
+        for (std::size_t k = 0; k < programs.size(); ++k) RunOnce(programs[(k + r) % programs.size()], true);
 
-    std::printf("%-12s %8s %8s %8s %8s %10s\n", "", "median", "mean", "min", "max", "peak RSS");
-    for (const Program& p : programs)
-        std::printf("%-12s %6.1fms %6.1fms %6.1fms %6.1fms %7.1f MiB\n", p.name.c_str(), Median(p.milliseconds),
+    std::printf("%-12s %8s %8s %8s %8s %8s %10s %18s\n", "", "median", "mean", "min", "max", "CPU", "peak RSS",
+                "own: model window");
+    for (const Program& p : programs) {
+        std::printf("%-12s %6.1fms %6.1fms %6.1fms %6.1fms %6.1fms %6.1f MiB", p.name.c_str(), Median(p.milliseconds),
                     Mean(p.milliseconds), *std::min_element(p.milliseconds.begin(), p.milliseconds.end()),
-                    *std::max_element(p.milliseconds.begin(), p.milliseconds.end()), Median(p.megabytes));
-    for (std::size_t k = 1; k < programs.size(); ++k)
-        std::printf("ratio %s / %s: start-up %.2f (median), peak memory %.2f\n", programs[k].name.c_str(),
-                    programs[0].name.c_str(), Median(programs[k].milliseconds) / Median(programs[0].milliseconds),
-                    Median(programs[k].megabytes) / Median(programs[0].megabytes));
+                    *std::max_element(p.milliseconds.begin(), p.milliseconds.end()), Median(p.cpuMilliseconds),
+                    Median(p.megabytes));
+        if (p.ownModel.empty())
+            std::printf("  %18s\n", "(not told)");
+        else
+            std::printf("  %7.2fms %7.2fms\n", Median(p.ownModel), Median(p.ownWindow));
+    }
+    const Program& baseline = programs[0];
+    for (std::size_t k = 1; k < programs.size(); ++k) {
+        const Program& p = programs[k];
+        std::printf("%s / %s: start-up %.2f, peak memory %.2f; excess %.1f ms, CPU %.1f ms (medians of the rounds)\n",
+                    p.name.c_str(), baseline.name.c_str(), Median(p.milliseconds) / Median(baseline.milliseconds),
+                    Median(p.megabytes) / Median(baseline.megabytes), MedianExcess(p, baseline, &Program::milliseconds),
+                    MedianExcess(p, baseline, &Program::cpuMilliseconds));
+    }
+    for (std::size_t k = 2; k < programs.size(); ++k) {
+        const Program& p = programs[k];
+        const Program& reference = programs[1];
+        std::printf("%s / %s: excess over %s %.2f, in CPU time %.2f", p.name.c_str(), reference.name.c_str(),
+                    baseline.name.c_str(),
+                    MedianExcess(p, baseline, &Program::milliseconds) /
+                        MedianExcess(reference, baseline, &Program::milliseconds),
+                    MedianExcess(p, baseline, &Program::cpuMilliseconds) /
+                        MedianExcess(reference, baseline, &Program::cpuMilliseconds));
+        if (!p.ownModel.empty() && !reference.ownModel.empty())
+            std::printf(", own start-up %.2f", OwnTime(p) / OwnTime(reference));
+        std::printf("\n");
+    }
     return 0;
 }

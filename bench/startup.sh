@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
 # Start-up time and peak memory of the calculator's desktop window, side by side with a bare Qt 6
 # Widgets window of the same size and widget count, each over RUNS runs (default 30) taking turns,
-# on an X server of its own (Xvfb); then the core's costs per action and a million-number list
-# pasted, copied and read (Google Benchmark).
+# on an X server of its own (Xvfb); with ZC_BENCH_REFERENCE another build of the calculator (the
+# one a change is measured against) takes its turn too. Each calculator tells the time of its own
+# start-up code, where it can; the instructions of each start (valgrind) follow, then the core's
+# costs per action and a million-number list pasted, copied and read (Google Benchmark).
 # "Window shown" is the moment the first paint of the program's top-level window has gone to the
-# X server; bench/exit_after_show.cpp, preloaded into both programs, ends each one right there.
+# X server; bench/exit_after_show.cpp, preloaded into each program, ends each one right there.
 # Usage: bench/startup.sh [RUNS]     builds into build-bench (or $ZC_BENCH_BUILD)
+#   ZC_BENCH_REFERENCE=/path/to/zintra-calculator   the reference calculator
+#   ZC_BENCH_REFERENCE_PRELOAD=/path/to/libzc_exit_after_show.so   its preload (default: this build's)
+#   ZC_BENCH_INSTRUCTIONS=0   leaves out the instruction counts
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${ZC_BENCH_BUILD:-$root/build-bench}
@@ -34,8 +39,16 @@ shape=$(ZC_BENCH_WIDGETS=1 LD_PRELOAD=$preload "$calculator" 2>&1 >/dev/null | g
 read -r _ size _ widgets <<<"$shape"
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(date -u +%F)"
 echo "calculator window: $size pixels, widgets $widgets"
-"$build/bench/zc_bench_launch" "$runs" "$preload" "bare=$build/bench/zc_startup_bare $size $widgets" \
-  "calculator=$calculator"
+programs=("bare=LD_PRELOAD=$preload $build/bench/zc_startup_bare $size $widgets")
+if [[ -n ${ZC_BENCH_REFERENCE:-} ]]; then
+  programs+=("reference=LD_PRELOAD=${ZC_BENCH_REFERENCE_PRELOAD:-$preload} $ZC_BENCH_REFERENCE")
+fi
+programs+=("calculator=LD_PRELOAD=$preload $calculator")
+"$build/bench/zc_bench_launch" "$runs" "${programs[@]}"
+if [[ ${ZC_BENCH_INSTRUCTIONS:-1} != 0 ]]; then
+  echo
+  bash "$root/bench/startup_instructions.sh" "${programs[@]}"
+fi
 echo
 "$build/bench/zc_core_bench" --benchmark_min_time=0.2 --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 echo

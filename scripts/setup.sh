@@ -21,7 +21,7 @@ for flag in "$@"; do
   case "$flag" in
     --app) with_tests=0 ;;
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick x11-utils openbox qt6ct) ;;
-    --bench) packages+=(libbenchmark-dev xvfb xauth) ;;
+    --bench) packages+=(libbenchmark-dev xvfb xauth valgrind) ;;
     --package) packages+=(lintian) ;;
     *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;
   esac

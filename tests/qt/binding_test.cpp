@@ -6,11 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QScopeGuard>
 #include <QStyle>
 #include <vector>
 
+#include "platform/qt/font_rule.h"
 #include "qt_session.h"
 
 using namespace zc;
@@ -38,6 +40,8 @@ private slots:
     void picturesPaintTheirLinesAndLabels();
     void captionsFitTheirControls_data();
     void captionsFitTheirControls();
+    void theFontIsTheLargestSizeAtWhichTheTextsFit_data();
+    void theFontIsTheLargestSizeAtWhichTheTextsFit();
     void storedTextsLeaveTheFontAsTheLayoutHasIt_data();
     void storedTextsLeaveTheFontAsTheLayoutHasIt();
     void settingsSurviveARestart();
@@ -382,6 +386,45 @@ void BindingTest::captionsFitTheirControls() {
             const QFontMetrics metrics = field->fontMetrics();
             QVERIFY2(metrics.horizontalAdvance(field->text()) <= field->width() - 8, qPrintable(field->objectName()));
             QVERIFY2(metrics.height() <= field->height() - 4, qPrintable(field->objectName()));
+        }
+    }
+}
+
+void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit_data() {
+    QTest::addColumn<QFont>("base");
+    // The base font is where the texts are first measured: small, large, point and pixel sized.
+    QTest::newRow("the platform's font") << QApplication::font();
+    QTest::newRow("large serif") << QFont(QStringLiteral("DejaVu Serif"), 22);
+    QTest::newRow("wide monospace") << QFont(QStringLiteral("DejaVu Sans Mono"), 14, QFont::Bold);
+    QTest::newRow("bold italic") << QFont(QStringLiteral("DejaVu Sans"), 10, QFont::Bold, true);
+    QFont speck(QStringLiteral("DejaVu Sans"));
+    speck.setPointSizeF(0.1);  // less than a pixel: no size to scale from
+    QTest::newRow("a speck") << speck;
+    for (const int pixels : {5, 8, 10, 11, 13, 17, 30, 48}) {
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(pixels);
+        QTest::newRow(qPrintable(QStringLiteral("%1 pixels").arg(pixels))) << font;
+    }
+}
+
+// Every size from the largest down to the one chosen was worth trying, so none above it may fit.
+void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit() {
+    QFETCH(QFont, base);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".")));
+    for (const char* where : {"Form1", "frmAbout", "Form2", "Form3"}) {
+        Session s;
+        const WindowView* view = where == std::string("Form1") ? s.view() : Show(s, QLatin1String(where));
+        const Window& window = *view->window();
+        const QStyle& style = *view->style();
+        const QFont chosen = FittingFont(window, base, style);
+        QCOMPARE(chosen.family(), base.family());
+        const int largest = LargestPixelSize(window).value();
+        QVERIFY(chosen.pixelSize() <= largest);
+        QVERIFY2(chosen.pixelSize() == kSmallestPixelSize || TextsFit(window, chosen, style), where);
+        QFont larger = base;
+        for (int size = chosen.pixelSize() + 1; size <= largest; ++size) {
+            larger.setPixelSize(size);
+            QVERIFY2(!TextsFit(window, larger, style), qPrintable(QStringLiteral("%1 at %2 pixels").arg(where).arg(size)));
         }
     }
 }

@@ -87,6 +87,8 @@ void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
     }
     Session s;
     QCOMPARE(s.view()->windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
+    // Decoded once: every window holds the same icon.
+    QCOMPARE(s.view()->windowIcon().cacheKey(), icon.cacheKey());
     QTest::mouseClick(s.Widget("AboutButton"), Qt::LeftButton);
     WindowView* about = s.Dialog("frmAbout");
     QVERIFY(!about->windowIcon().isNull());

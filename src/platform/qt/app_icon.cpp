@@ -20,11 +20,15 @@ protected:
 }  // namespace
 
 QIcon AppIcon() {
-    // Each size is named, so none of the images is read before the icon is shown.
-    static constexpr int kSizes[] = {ZC_WINDOW_ICON_SIZES};
-    QIcon icon;
-    for (const int size : kSizes)
-        icon.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)), QSize(size, size));
+    // Adding a file decodes its image, so the icon is built once, each size from its own image,
+    // and every window and picture shares it.
+    static const QIcon icon = [] {
+        static constexpr int kSizes[] = {ZC_WINDOW_ICON_SIZES};
+        QIcon sizes;
+        for (const int size : kSizes)
+            sizes.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)), QSize(size, size));
+        return sizes;
+    }();
     return icon;
 }
 

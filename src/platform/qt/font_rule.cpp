@@ -1,8 +1,10 @@
 #include "platform/qt/font_rule.h"
 
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QStyle>
 #include <climits>
+#include <vector>
 
 #include "platform/qt/twips.h"
 
@@ -29,64 +31,138 @@ bool ShowsWords(const Control& control) {
 
 QRect PixelsOf(const Control& c) { return ToPixelRect(c.Left(), c.Top(), c.Width(), c.Height()); }
 
-int LineWidth(const QFontMetrics& metrics, const std::string& text) {
-    return metrics.size(Qt::TextShowMnemonic, QString::fromStdString(text)).width();
-}
+// How a control lays out its text: one line with its access key marked, one plain line (a
+// field), or wrapped at the control's width (a label).
+enum class Measure { Line, Plain, Wrapped };
 
-bool Fits(const QFontMetrics& metrics, const Control& control, const QStyle& style) {
-    const QRect room = PixelsOf(control);
+// What one control asks of a font: its text, laid out as the control does it, and beside and
+// above it the room the control keeps for itself, all inside the control's fixed size.
+struct Demand {
+    QString text;
+    Measure measure;
+    QSize kept;
+    bool checksHeight;
+    QSize room;
+};
+
+std::optional<Demand> DemandOf(const Control& control, const QStyle& style) {
+    const QSize room = PixelsOf(control).size();
+    const QString caption = QString::fromStdString(control.Caption());
     switch (control.kind()) {
-    case ControlKind::Label: {
-        if (control.Caption().empty()) return true;
-        const QRect needed = metrics.boundingRect(QRect(0, 0, room.width(), INT_MAX / 2),
-                                                  Qt::TextWordWrap | Qt::TextShowMnemonic,
-                                                  QString::fromStdString(control.Caption()));
-        return needed.width() <= room.width() && needed.height() <= room.height();
-    }
+    case ControlKind::Label:
+        if (caption.isEmpty()) return std::nullopt;
+        return Demand{caption, Measure::Wrapped, {0, 0}, true, room};
     case ControlKind::OptionButton:
     case ControlKind::CheckBox: {
         const bool option = control.kind() == ControlKind::OptionButton;
         const int indicator =
             style.pixelMetric(option ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth) +
             style.pixelMetric(option ? QStyle::PM_RadioButtonLabelSpacing : QStyle::PM_CheckBoxLabelSpacing);
-        return indicator + LineWidth(metrics, control.Caption()) <= room.width() && metrics.height() <= room.height();
+        return Demand{caption, Measure::Line, {indicator, 0}, true, room};
     }
     case ControlKind::CommandButton: {
         // The style's margin around a button's text, and two pixels of frame on each side.
         const int margin = style.pixelMetric(QStyle::PM_ButtonMargin) + 4;
-        return LineWidth(metrics, control.Caption()) + margin <= room.width() && metrics.height() + margin <= room.height();
+        return Demand{caption, Measure::Line, {margin, margin}, true, room};
     }
     case ControlKind::TextBox:
-        return metrics.horizontalAdvance(QString::fromStdString(static_cast<const TextBox&>(control).layoutText())) +
-                       2 * kFieldMargin <=
-                   room.width() &&
-               metrics.height() + 2 * kFieldMargin <= room.height();
+        return Demand{QString::fromStdString(static_cast<const TextBox&>(control).layoutText()), Measure::Plain,
+                      {2 * kFieldMargin, 2 * kFieldMargin}, true, room};
     case ControlKind::Frame:
-        return control.Caption().empty() || !static_cast<const Frame&>(control).border() ||
-               LineWidth(metrics, control.Caption()) + 2 * kTitleMargin <= room.width();
+        if (caption.isEmpty() || !static_cast<const Frame&>(control).border()) return std::nullopt;
+        return Demand{caption, Measure::Line, {2 * kTitleMargin, 0}, false, room};
     default:
-        return true;
+        return std::nullopt;
     }
 }
 
-bool AllFit(const Window& window, const QFont& font, const QStyle& style) {
-    const QFontMetrics metrics(font);
+std::vector<Demand> DemandsOf(const Window& window, const QStyle& style) {
+    std::vector<Demand> demands;
     for (const auto& control : window.controls())
-        if (!Fits(metrics, *control, style)) return false;
+        if (auto demand = DemandOf(*control, style)) demands.push_back(std::move(*demand));
+    return demands;
+}
+
+bool Fits(const Demand& demand, QSize text) {
+    return text.width() + demand.kept.width() <= demand.room.width() &&
+           (!demand.checksHeight || text.height() + demand.kept.height() <= demand.room.height());
+}
+
+QSize TextSize(const QFontMetrics& metrics, const Demand& demand) {
+    switch (demand.measure) {
+    case Measure::Line:
+        return {metrics.size(Qt::TextShowMnemonic, demand.text).width(), metrics.height()};
+    case Measure::Plain:
+        return {metrics.horizontalAdvance(demand.text), metrics.height()};
+    case Measure::Wrapped:
+        break;
+    }
+    return metrics
+        .boundingRect(QRect(0, 0, demand.room.width(), INT_MAX / 2), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                      demand.text)
+        .size();
+}
+
+bool AllFit(const std::vector<Demand>& demands, const QFont& font) {
+    const QFontMetrics metrics(font);
+    for (const Demand& demand : demands)
+        if (!Fits(demand, TextSize(metrics, demand))) return false;
     return true;
 }
+
+// The line height of the base font at its own size, a font the window loads anyway, grows in
+// proportion at other sizes: a size at which even the least line height that allows for (a pixel
+// of rounding, a twentieth of hinting) leaves some control too short is passed over, without
+// Qt loading a font of that size to lay the texts out in. (Scaled text widths rule out no size
+// of these windows that the line height does not.)
+class ScaledLineHeight {
+public:
+    explicit ScaledLineHeight(const QFont& base) : pixelSize_(QFontInfo(base).pixelSize()) {
+        if (pixelSize_ <= 0) return;  // a font of less than a pixel: every size is measured
+        QFont reference = base;
+        reference.setPixelSize(pixelSize_);
+        height_ = QFontMetricsF(reference).height();
+    }
+
+    bool RulesOut(const std::vector<Demand>& demands, int pixelSize) const {
+        if (pixelSize_ <= 0) return false;
+        const qreal least = height_ * pixelSize / pixelSize_ * 0.95 - 1;
+        for (const Demand& demand : demands)
+            if (demand.checksHeight && least + demand.kept.height() > demand.room.height()) return true;
+        return false;
+    }
+
+private:
+    int pixelSize_;
+    qreal height_ = 0;
+};
 }  // namespace
 
-QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) {
+std::optional<int> LargestPixelSize(const Window& window) {
     int shortest = INT_MAX;
     for (const auto& control : window.controls())
         if (ShowsWords(*control)) shortest = std::min(shortest, PixelsOf(*control).height());
-    if (shortest == INT_MAX) return base;
+    if (shortest == INT_MAX) return std::nullopt;
+    return std::max(shortest * 2 / 3, kSmallestPixelSize);
+}
+
+bool TextsFit(const Window& window, const QFont& font, const QStyle& style) {
+    return AllFit(DemandsOf(window, style), font);
+}
+
+QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) {
+    const std::optional<int> largest = LargestPixelSize(window);
+    if (!largest) return base;
     QFont font = base;
-    for (int size = std::max(shortest * 2 / 3, kSmallestPixelSize); size >= kSmallestPixelSize; --size) {
+    const std::vector<Demand> demands = DemandsOf(window, style);
+    const ScaledLineHeight lineHeight(base);
+    // The smallest size is the answer whether or not the texts fit it.
+    for (int size = *largest; size > kSmallestPixelSize; --size) {
+        if (lineHeight.RulesOut(demands, size)) continue;
         font.setPixelSize(size);
-        if (AllFit(window, font, style)) break;
+        if (AllFit(demands, font)) return font;
     }
+    font.setPixelSize(kSmallestPixelSize);
     return font;
 }
 

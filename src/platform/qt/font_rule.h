@@ -4,6 +4,7 @@
 // (what a person or a file puts into a field later scrolls in it). Pixel sizes are
 // logical, so the same choice holds at any scale factor.
 #include <QFont>
+#include <optional>
 
 #include "controls/window.h"
 
@@ -14,6 +15,12 @@ namespace zc {
 // No text is drawn smaller.
 inline constexpr int kSmallestPixelSize = 7;
 
+// The size the rule starts from; none for a window without a control that shows words.
+std::optional<int> LargestPixelSize(const Window& window);
+// Whether every caption and layout text of the window fits its control in this font.
+bool TextsFit(const Window& window, const QFont& font, const QStyle& style);
+// The base font at the largest pixel size, from LargestPixelSize down, at which the texts fit; at
+// the smallest size when none fits.
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style);
 
 }  // namespace zc

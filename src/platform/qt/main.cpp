@@ -7,6 +7,7 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/startup_clock.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -23,13 +24,18 @@ int main(int argc, char* argv[]) {
     display.Close();
     if (const auto wrong = commandLine.CheckWhatQtLeft(QCoreApplication::arguments())) return *wrong;
     QGuiApplication::setDesktopFileName(QLatin1String(zc::kAppId));
-    QApplication::setWindowIcon(zc::AppIcon());
     // The program ends when the main window unloads, which the model decides.
     QApplication::setQuitOnLastWindowClosed(false);
 
+    zc::StartupClock clock;
+    QApplication::setWindowIcon(zc::AppIcon());
+    clock.Lap(zc::StartupPart::Window);
     zc::QtPlatform platform;
     zc::Form1 form(platform);
     form.Load();
+    clock.Lap(zc::StartupPart::Model);
     platform.ShowMain(form);
+    clock.Lap(zc::StartupPart::Window);
+    clock.Report();
     return QApplication::exec();
 }
