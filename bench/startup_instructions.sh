@@ -27,9 +27,9 @@ fonts() {
 }
 
 printf '%-12s %16s %16s\n' "" "to first frame" "own start-up"
-for spec in "$@"; do
-  name=${spec%%=*}
-  read -r -a words <<<"${spec#*=}"
+for program in "$@"; do
+  name=${program%%=*}
+  read -r -a words <<<"${program#*=}"
   out=$work/$name
   valgrind --tool=callgrind --trace-children=yes --callgrind-out-file="$out.%p" env "${words[@]}" >/dev/null 2>&1
   # The program's own file is the largest: the other is env(1)'s.
