@@ -25,11 +25,12 @@ QAccessibleInterface* Face(QWidget* widget) {
 
 const QStringList kWindows{"Form1", "frmAbout", "Form2", "Form3"};
 
+// A window with every control's widget built.
 WindowView* Open(Session& s, const QString& window) {
-    return window == QLatin1String("Form1") ? s.view() : Show(s, window);
+    return Show(s, window == QLatin1String("Form1") ? QStringLiteral("every page") : window);
 }
 
-// Every option and check box of the window shows the model's Value.
+// Every option and check box of the window that has a widget shows the model's Value.
 void ExpectButtonsShowTheModel(const WindowView& view) {
     for (const auto& control : view.window()->controls()) {
         bool checked = false;
@@ -40,6 +41,7 @@ void ExpectButtonsShowTheModel(const WindowView& view) {
         else
             continue;
         auto* button = static_cast<QAbstractButton*>(view.WidgetOf(*control));
+        if (button == nullptr) continue;
         QVERIFY2(button->isChecked() == checked, qPrintable(button->objectName()));
     }
 }
@@ -177,7 +179,7 @@ void AssistiveTest::writtenTextIsTypedThroughTheModel_data() {
     QTest::newRow("emptied") << "Option1" << "PointY(3)" << "replace" << "" << "" << 0;
     QTest::newRow("control character") << "Option3" << "LduMmInch(1)" << "replace" << "2\n5" << "25" << 2;
     QTest::newRow("locked result") << "Option0" << "BTtrig(3)" << "replace" << "9" << "(unchanged)" << 0;
-    QTest::newRow("hidden page") << "Option0" << "PointX(1)" << "replace" << "5" << "(unchanged)" << 0;
+    QTest::newRow("hidden page") << "every page" << "PointX(1)" << "replace" << "5" << "(unchanged)" << 0;
     QTest::newRow("dialog list") << "Form2" << "Text1" << "replace" << "1 2 3" << "1 2 3" << 5;
 }
 
@@ -238,7 +240,7 @@ void AssistiveTest::writtenBarValueIsThePersonsMove_data() {
     QTest::newRow("rounding") << "Option0" << "VScroll1" << 5 << 5 << 1;
     QTest::newRow("zoom") << "Option1" << "VScroll2" << -30 << -30 << 1;
     QTest::newRow("beyond the range") << "Option0" << "VScroll1" << 9 << 5 << 1;
-    QTest::newRow("hidden page") << "Option0" << "Yrot" << 3 << -1000 << 0;
+    QTest::newRow("hidden page") << "every page" << "Yrot" << 3 << -1000 << 0;
     QTest::newRow("about dialog") << "frmAbout" << "VScroll1" << 0 << 0 << 1;
 }
 

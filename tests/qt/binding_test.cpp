@@ -32,6 +32,7 @@ private slots:
     void enterPressesCalculateAndResultsShowInReadOnlyFields();
     void anOptionClickSelectsInTheModelsGroupOnly();
     void tabMovesTheFocusAndTheFieldShowsTheModelsSelection();
+    void aHiddenPageIsBuiltWhenFirstShownAsTheModelHoldsIt();
     void aScrollBarMoveRaisesOneChange();
     void aModalDialogBlocksTheMainWindow();
     void escapeGoesToTheDialogsCancelButton_data();
@@ -219,6 +220,27 @@ void BindingTest::tabMovesTheFocusAndTheFieldShowsTheModelsSelection() {
     QCOMPARE(s.form.focus(), &s.form.CopyText);
     QVERIFY(!copyText->hasSelectedText());
     QCOMPARE(copyText->cursorPosition(), s.form.CopyText.SelStart());
+}
+
+void BindingTest::aHiddenPageIsBuiltWhenFirstShownAsTheModelHoldsIt() {
+    Session s;
+    // The pages not shown at start have no widgets yet: building them is most of the start-up.
+    QCOMPARE(s.view()->WidgetOf(s.form.PointX(2)), nullptr);
+    QVERIFY(s.view()->findChild<QWidget*>(QStringLiteral("PointX(2)")) == nullptr);
+    // What the model changes meanwhile shows once the page does.
+    s.form.PointX(2).SetText("7.25");
+    s.form.PointX(3).SetEnabled(false);
+    QTest::mouseClick(s.Widget<QAbstractButton>("Option1"), Qt::LeftButton);
+    auto* second = s.Widget<QLineEdit>("PointX(2)");
+    QCOMPARE(s.view()->WidgetOf(s.form.PointX(2)), second);
+    QVERIFY(second->isVisible());
+    QCOMPARE(second->text(), QStringLiteral("7.25"));
+    QVERIFY(!s.Widget("PointX(3)")->isEnabled());
+    // The page's fields join the tab order where they read.
+    auto* first = s.Widget<QLineEdit>("PointX(1)");
+    first->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(first, Qt::Key_Tab);
+    QCOMPARE(s.form.focus(), &s.form.PointY(1));
 }
 
 void BindingTest::aScrollBarMoveRaisesOneChange() {

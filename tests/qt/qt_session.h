@@ -86,9 +86,19 @@ public:
     Form1 form{platform};
 };
 
-// Shows a page (where names its option) or opens a dialog ("frmAbout", "Form2", "Form3") as a
-// person does; returns the window shown.
+// Shows every page of Form1 once, as a person does, and comes back to the first: the widgets of
+// a page are built when it first shows.
+inline void ShowEveryPage(Session& s) {
+    for (const char* option : {"Option1", "Option2", "Option3", "Option0"}) QTest::mouseClick(s.Widget(option), Qt::LeftButton);
+}
+
+// Shows a page (where names its option; "every page" shows each once and ends on the first) or
+// opens a dialog ("frmAbout", "Form2", "Form3") as a person does; returns the window shown.
 inline WindowView* Show(Session& s, const QString& where) {
+    if (where == QLatin1String("every page")) {
+        ShowEveryPage(s);
+        return s.view();
+    }
     if (where == QLatin1String("frmAbout")) {
         QTest::mouseClick(s.Widget("AboutButton"), Qt::LeftButton);
         return s.Dialog("frmAbout");

@@ -52,9 +52,24 @@ void WindowView::Build() {
     setWindowTitle(ToQString(window_->Caption()));
     setWindowIcon(AppIcon());
     setFont(FittingFont(*window_, font(), *style()));
+    BuildShowing();
+    ShowGeometry();
+    window_->SetObserver(this);
+}
+
+// Builds the widgets of the controls that can show and have none yet. The controls inside a hidden
+// container (the pages not shown at start) wait until it is first shown: Form1 starts with one
+// page of four, and building the other three is most of what its window costs. The model lists a
+// container before what it holds, so one pass builds a newly shown page whole, in its own order.
+void WindowView::BuildShowing() {
+    bool built = false;
     for (const auto& owned : window_->controls()) {
         Control& control = *owned;
-        QWidget& parent = control.container() != nullptr ? *widgets_.at(control.container()) : *this;
+        if (widgets_.contains(&control) || lineLayer_.contains(&control)) continue;
+        Control* container = control.container();
+        if (container != nullptr && (!container->Visible() || !widgets_.contains(container))) continue;
+        built = true;
+        QWidget& parent = container != nullptr ? *widgets_.at(container) : *this;
         if (control.kind() == ControlKind::Line) {
             LineLayer& layer = LayerOf(parent);
             layer.Add(static_cast<const Line&>(control));
@@ -68,11 +83,10 @@ void WindowView::Build() {
         TakeOutsideEdits(*this, *widget, control);
         widgets_[&control] = widget;
     }
+    if (!built) return;
     const std::vector<Control*> order = ReadingOrder(*window_);
     SetTabOrder(order);
     ConnectAccessKeys(order);
-    ShowGeometry();
-    window_->SetObserver(this);
 }
 
 // Tab follows the reading order: page options, each page's controls row by row, the buttons.
@@ -80,7 +94,8 @@ void WindowView::SetTabOrder(const std::vector<Control*>& order) {
     QWidget* previous = nullptr;
     for (const Control* control : order) {
         if (!control->CanTakeFocus()) continue;
-        QWidget* widget = widgets_.at(control);
+        QWidget* widget = WidgetOf(*control);
+        if (widget == nullptr) continue;
         if (previous != nullptr) setTabOrder(previous, widget);
         previous = widget;
     }
@@ -95,7 +110,10 @@ void WindowView::ConnectAccessKeys(const std::vector<Control*>& order) {
         Control* target = zc::AccessTarget(order, *control);
         if (target == nullptr) continue;
         accessTargets_[control] = target;
-        if (control->kind() == ControlKind::Label) static_cast<QLabel*>(widgets_.at(control))->setBuddy(widgets_.at(target));
+        QWidget* label = WidgetOf(*control);
+        QWidget* field = WidgetOf(*target);
+        if (control->kind() == ControlKind::Label && label != nullptr && field != nullptr)
+            static_cast<QLabel*>(label)->setBuddy(field);
     }
 }
 
@@ -142,6 +160,8 @@ void WindowView::PropertyChanged(Control& control, Property property) {
     if (const auto line = lineLayer_.find(&control); line != lineLayer_.end()) {
         line->second->update();
     } else if (QWidget* widget = WidgetOf(control)) {
+        // A page's widgets exist before it first shows, so it shows whole.
+        if (property == Property::Visible && control.Visible()) BuildShowing();
         ShowProperty(*widget, control, property);
     }
 }

@@ -33,6 +33,7 @@ public:
     // hidden under the focus) are not the person's.
     static bool answering() { return answering_ > 0; }
 
+    // The control's widget; nullptr for a line, and for a control of a page not yet shown.
     QWidget* WidgetOf(const Control& control) const;
     // The control a caption's access key reaches: the field a label or frame names, else itself.
     Control* AccessTarget(Control& captioned) const;
@@ -50,6 +51,7 @@ protected:
 
 private:
     void Build();
+    void BuildShowing();
     void SetTabOrder(const std::vector<Control*>& order);
     void ConnectAccessKeys(const std::vector<Control*>& order);
     LineLayer& LayerOf(QWidget& container);
