@@ -232,11 +232,13 @@ void ControlInput::AccessKey(Control& control, bool ambiguous) {
 }
 
 void ControlInput::Type(TextBox& field, const QString& text) {
-    if (!Printable(text)) return;
+    if (Printable(text)) TypeCharacters(view_, field, text);
+}
+
+void TypeCharacters(WindowView& view, TextBox& field, const QString& text) {
     for (char32_t c : text.toUcs4()) {
-        // A character may unload the window (a dialog's field); the rest of the text goes nowhere.
-        if (view_.window() == nullptr) return;
-        view_.Person([&field, c] { PersonType(field, c); });
+        if (view.window() == nullptr) return;
+        view.Person([&field, c] { PersonType(field, c); });
     }
 }
 

@@ -19,6 +19,10 @@ namespace zc {
 
 class WindowView;
 
+// Each character of the text as the person's key on the field, until the window unloads (a
+// character may close a dialog: the rest of the text then goes nowhere).
+void TypeCharacters(WindowView& view, TextBox& field, const QString& text);
+
 class ControlInput : public QObject {
 public:
     explicit ControlInput(WindowView& view);

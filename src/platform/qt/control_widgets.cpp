@@ -31,7 +31,6 @@ protected:
     void nextCheckState() override {}
 };
 
-
 Qt::Alignment ToQtAlignment(Alignment alignment) {
     switch (alignment) {
     case Alignment::Right:

@@ -4,6 +4,7 @@
 #include <QScrollBar>
 
 #include "controls/user_input.h"
+#include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/window_view.h"
 
@@ -23,11 +24,12 @@ void TypeOver(WindowView& view, QLineEdit& edit, TextBox& field, const QString& 
         if (written.isEmpty()) PersonDelete(field);
     });
     if (accepted) {
-        for (char32_t c : written.toUcs4()) {
-            // A character may unload the window (a dialog's field); the rest goes nowhere.
-            if (view.window() == nullptr) return;
-            if (QChar::isPrint(c)) view.Person([&field, c] { PersonType(field, c); });
-        }
+        // Control characters are no keys: the rest is typed.
+        QString printable;
+        for (char32_t c : written.toUcs4())
+            if (QChar::isPrint(c)) printable.append(QString::fromUcs4(&c, 1));
+        TypeCharacters(view, field, printable);
+        if (view.window() == nullptr) return;
     }
     view.Person([&] { ShowProperty(edit, field, Property::Text); });
 }

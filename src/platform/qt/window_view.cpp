@@ -240,8 +240,8 @@ void WindowView::changeEvent(QEvent* event) {
     QDialog::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || window_ == nullptr || placing_) return;
     const WindowStateValue state = isMinimized()   ? WindowStateValue::Minimized
-                              : isMaximized() ? WindowStateValue::Maximized
-                                              : WindowStateValue::Normal;
+                                   : isMaximized() ? WindowStateValue::Maximized
+                                                   : WindowStateValue::Normal;
     if (state == window_->WindowState()) return;
     placing_ = true;
     window_->SetWindowState(state);
