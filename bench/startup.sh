@@ -13,12 +13,13 @@
 #   ZC_BENCH_INSTRUCTIONS=0   leaves out the instruction counts
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 build=${ZC_BENCH_BUILD:-$root/build-bench}
 runs=${1:-30}
 
 bash "$root/scripts/setup.sh" --bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BENCH=ON -DZC_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target zintra-calculator zc_startup_bare zc_exit_after_show \
+cmake --build "$build" --target zintra-calculator zc_startup_bare zc_exit_after_show \
   zc_bench_launch zc_core_bench zc_long_list_bench >/dev/null
 
 # An X server of its own, so that no desktop, compositor or other window takes part.

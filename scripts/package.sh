@@ -5,11 +5,12 @@
 #   sudo apt-get install ./build-release/package/zintra-calculator_*.deb
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 build=${1:-$root/build-release}
 bash "$root/scripts/setup.sh" --package
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release -DZC_BUILD_TESTS=OFF \
   -DCMAKE_CXX_FLAGS="$(dpkg-buildflags --get CPPFLAGS) $(dpkg-buildflags --get CXXFLAGS)" \
   -DCMAKE_EXE_LINKER_FLAGS="$(dpkg-buildflags --get LDFLAGS)" >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build"
 bash "$root/tests/package/check_package.sh" "$build" "$build/package"

@@ -5,11 +5,12 @@
 # One build serves both, so CI compiles the sanitized tree once.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 build=${1:-$root/build-asan}
 cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_FUZZ=ON >/dev/null
-cmake --build "$build" -j"$(nproc)"
+cmake --build "$build"
 # A leak or an undefined step fails the test that meets it (leak checks are on by default; the
 # build makes every undefined-behaviour report fatal); the reports carry their stacks.
 export UBSAN_OPTIONS=print_stacktrace=1
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$build" --output-on-failure
 ZC_FUZZ_BUILD="$build" bash "$root/tests/fuzz/run.sh" "${ZC_FUZZ_SECONDS:-30}"

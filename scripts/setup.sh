@@ -1,32 +1,42 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build and the tests need, only when one is missing.
-# Usage: scripts/setup.sh [--app] [--gui-tests] [--bench] [--package]
+# Usage: scripts/setup.sh [--app] [--gui-tests] [--bench] [--package] [--print-packages]
 #   --app        only what building and running the calculator needs (no tests, no clang)
 #   --gui-tests  besides: what the real-window checks and docs/screenshots.sh use
 #   --bench      besides: what the benchmarks of bench/ use
 #   --package    besides: lintian, for scripts/package.sh's check of the package
+#   --print-packages  only print the packages the other flags ask for, one a line, and install
+#                nothing (tests/setup/check_app_packages.sh reads the --app list from here)
 set -euo pipefail
 
-# Building and running the calculator.
-app=(cmake g++ make qt6-base-dev libxcb1-dev libgl-dev)
+# Building and running the calculator: pkg-config finds libxcb for the program's display check.
+# tests/setup/check_app_packages.sh holds the app-only build to this list.
+app=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgl-dev)
 # The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets,
 # locales, which holds the sources localedef makes the tests' decimal-comma locale from, and
-# dpkg-dev and file, with which CPack finds the package's dependencies, and what the accessibility
-# test reads the real window with (a virtual display and an AT-SPI bus of its own).
-tests=(libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales dpkg-dev file
-  xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+# dpkg-dev and file, with which CPack finds the package's dependencies, what the accessibility
+# test reads the real window with (a virtual display and an AT-SPI bus of its own), and strace,
+# with which the check of the --app list sees what the app-only configure reads.
+tests=(libgtest-dev libgmock-dev clang libclang-rt-14-dev locales dpkg-dev file
+  xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace)
 packages=("${app[@]}")
 with_tests=1
+print_only=0
 for flag in "$@"; do
   case "$flag" in
     --app) with_tests=0 ;;
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick x11-utils openbox qt6ct) ;;
     --bench) packages+=(libbenchmark-dev xvfb xauth valgrind) ;;
     --package) packages+=(lintian) ;;
+    --print-packages) print_only=1 ;;
     *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;
   esac
 done
 [[ $with_tests -eq 1 ]] && packages+=("${tests[@]}")
+if [[ $print_only -eq 1 ]]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -3,11 +3,12 @@
 # under the sanitizers (scripts/sanitize.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+source "$root/scripts/jobs.sh"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$root/build"
-ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
+ctest --test-dir "$root/build" --output-on-failure
 # The unit and Qt tests once more under a decimal-comma locale (the one the first run made): the
 # numbers the program reads and writes must not follow the process locale.
 LOCPATH="$root/build/locales" LC_ALL=de_DE.UTF-8 \
-  ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" -R '^(locale|numeric|controls|calc|dialogs|window|qt)\.'
+  ctest --test-dir "$root/build" --output-on-failure -R '^(locale|numeric|controls|calc|dialogs|window|qt)\.'
 bash "$root/scripts/sanitize.sh"

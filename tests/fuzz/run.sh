@@ -11,6 +11,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
+source "$root/scripts/jobs.sh"
 build=${ZC_FUZZ_BUILD:-$root/build-fuzz}
 jobs=${ZC_FUZZ_JOBS:-2}
 
@@ -31,7 +32,7 @@ if [[ ! -f "$build/CMakeCache.txt" ]]; then
   cmake -S "$root" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DZC_FUZZ=ON -DZC_BUILD_QT=OFF -DZC_BUILD_TESTS=OFF >/dev/null
 fi
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" >/dev/null
+cmake --build "$build" --target "${targets[@]/#/fuzz_}" >/dev/null
 mkdir -p "$build/findings" "$build/logs"
 
 # Runs one target; its whole output goes to its log, its last status line to the screen.
