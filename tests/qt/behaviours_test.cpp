@@ -20,8 +20,8 @@ private slots:
     void theKeyFilterDecidesWhatAFieldShows_data();
     void theKeyFilterDecidesWhatAFieldShows();
     void deleteRemovesWithoutAKeyPress();
-    void pasteTypesTheClipboardThroughTheKeyFilter_data();
-    void pasteTypesTheClipboardThroughTheKeyFilter();
+    void pasteTakesTheClipboardAsOneNumber_data();
+    void pasteTakesTheClipboardAsOneNumber();
     void cutCopiesAndDeletesAsOneChange();
     void aDoubleClickCopiesToTheClipboard_data();
     void aDoubleClickCopiesToTheClipboard();
@@ -101,23 +101,25 @@ void BehavioursTest::deleteRemovesWithoutAKeyPress() {
     QCOMPARE(presses, 0);
 }
 
-void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter_data() {
+void BehavioursTest::pasteTakesTheClipboardAsOneNumber_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
-    // The emptied inch field, "." decimal symbol and "," grouping symbol: the grouping key types
-    // the decimal symbol, the letters are refused.
-    QTest::newRow("Ctrl+V") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "12,5abc" << "12.5";
-    QTest::newRow("Shift+Insert") << "Option3" << "LduMmInch(1)" << "Shift+Insert" << "12,5abc" << "12.5";
-    QTest::newRow("middle button") << "Option3" << "LduMmInch(1)" << "middle" << "12,5abc" << "12.5";
-    QTest::newRow("MaxLength holds") << "Option1" << "PointX(2)" << "Ctrl+V" << "-123456789012" << "1234567890";
+    // The emptied inch field, "." decimal symbol and "," grouping symbol: the text is read whole as
+    // one number and lands without its grouping; a text that is no number, or a number longer than
+    // MaxLength, lands not at all.
+    QTest::newRow("Ctrl+V") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "1,234.5" << "1234.5";
+    QTest::newRow("Shift+Insert") << "Option3" << "LduMmInch(1)" << "Shift+Insert" << "-12.5" << "-12.5";
+    QTest::newRow("middle button") << "Option3" << "LduMmInch(1)" << "middle" << "1,234.5" << "1234.5";
+    QTest::newRow("no number") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "12,5abc" << "";
+    QTest::newRow("beyond MaxLength") << "Option1" << "PointX(2)" << "Ctrl+V" << "-123456789012" << "";
     // A point list has no key filter: the text lands as it is.
     QTest::newRow("point list") << "Form2" << "Text1" << "Ctrl+V" << "1,5 x 2" << "1,5 x 2";
 }
 
-void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
+void BehavioursTest::pasteTakesTheClipboardAsOneNumber() {
     QFETCH(QString, where);
     QFETCH(QString, field);
     QFETCH(QString, gesture);
@@ -128,7 +130,9 @@ void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
     auto* edit = s.Widget<QLineEdit>(field.toLatin1().constData(), window);
     auto& model = static_cast<TextBox&>(ModelOf(*window->window(), *edit));
     int changes = 0;
+    int keyPresses = 0;
     Count(model.Change, changes);
+    Count(model.KeyPress, keyPresses);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_Delete);  // the whole text, selected by the focus
     QCOMPARE(edit->text(), QString());
@@ -144,8 +148,9 @@ void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
     QCOMPARE(edit->text(), shown);
     QCOMPARE(Q(model.Text()), shown);
     QCOMPARE(edit->cursorPosition(), shown.size());
-    // A field with a filter changes once per character that lands; a point list once.
-    QCOMPARE(changes, model.KeyPress ? shown.size() : 1);
+    // One Change when the text lands, none when it does not; a paste is no key.
+    QCOMPARE(changes, shown.isEmpty() ? 0 : 1);
+    QCOMPARE(keyPresses, 0);
     QCOMPARE(board->text(), clipboard);
 }
 
