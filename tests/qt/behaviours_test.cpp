@@ -25,6 +25,8 @@ private slots:
     void cutCopiesAndDeletesAsOneChange();
     void aDoubleClickCopiesToTheClipboard_data();
     void aDoubleClickCopiesToTheClipboard();
+    void copiedNumbersPasteBackAsTheSameNumber_data();
+    void copiedNumbersPasteBackAsTheSameNumber();
     void thePointEntryDialogFillsTheMainWindow();
 
 private:
@@ -209,6 +211,48 @@ void BehavioursTest::aDoubleClickCopiesToTheClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("meanwhile"));
     QTest::mouseDClick(edit, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), edit->text());
+}
+
+void BehavioursTest::copiedNumbersPasteBackAsTheSameNumber_data() {
+    QTest::addColumn<QString>("decimal");  // the locale's separator, and so the first start's symbol
+    QTest::addColumn<double>("value");
+    for (const char* decimal : {".", ","}) {
+        const QString d = QLatin1String(decimal);
+        QTest::newRow(qPrintable(d + " ordinary")) << d << 92.679;
+        QTest::newRow(qPrintable(d + " negative")) << d << -1234.5678;
+        QTest::newRow(qPrintable(d + " very small")) << d << 1.5e-20;
+        QTest::newRow(qPrintable(d + " very large")) << d << -2.5e300;
+    }
+}
+
+// A result or converter row copied by its double-click reaches the desktop's clipboard, and Ctrl+V
+// of it into a number field gives the same number.
+void BehavioursTest::copiedNumbersPasteBackAsTheSameNumber() {
+    QFETCH(QString, decimal);
+    QFETCH(double, value);
+    const std::string d = decimal.toStdString();
+    Session s(true, NumberLocale{d, d == "." ? "," : "."});
+    QCOMPARE(Q(s.form.DecimalSymbol.Text()), decimal);
+    const std::string text = s.form.num.DoubleToText(value);
+    const std::pair<const char*, const char*> copies[] = {
+        {"Option1", "PointX(6)"}, {"Option2", "LPointY(5)"}, {"Option3", "LduMmInch(5)"}, {"Option3", "LduMmInch(7)"}};
+    for (const auto& [page, field] : copies) {
+        QTest::mouseClick(s.Widget(page), Qt::LeftButton);
+        QLineEdit* source = s.Widget<QLineEdit>(field);
+        auto& model = static_cast<TextBox&>(ModelOf(s.form, *source));
+        model.SetText(text);
+        QTest::mouseDClick(source, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(text));
+
+        QTest::mouseClick(s.Widget("Option0"), Qt::LeftButton);
+        QLineEdit* target = s.Widget<QLineEdit>("BTtrig(0)");
+        s.form.BTtrig(0).SetText("7");
+        QTest::mouseClick(target, Qt::LeftButton);  // the focus selects the whole text
+        QTest::keySequence(target, QKeySequence::Paste);
+        // The program writes no grouping and no "+": the number lands as the very text copied.
+        QCOMPARE(Q(s.form.BTtrig(0).Text()), Q(text));
+        QCOMPARE(target->text(), Q(s.form.BTtrig(0).Text()));
+    }
 }
 
 void BehavioursTest::thePointEntryDialogFillsTheMainWindow() {
