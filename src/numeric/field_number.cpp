@@ -96,10 +96,13 @@ std::optional<Mantissa> ReadWithPoint(const std::vector<Piece>& pieces, std::siz
     return m;
 }
 
-// The one reading of the pieces; nothing when there is none or more than one.
+// The one reading of the pieces; nothing when there is none or more than one. At most one piece,
+// the fraction's digits, follows a decimal point: only the last two pieces can be one.
 std::optional<Mantissa> ReadMantissa(const std::vector<Piece>& pieces) {
     std::optional<Mantissa> found;
-    for (std::size_t point = 0; point <= pieces.size(); ++point) {
+    const std::size_t n = pieces.size();
+    for (std::size_t point : {n, n - 1, n - 2}) {
+        if (point > n) continue;  // fewer pieces than that
         std::optional<Mantissa> m = ReadWithPoint(pieces, point);
         if (!m) continue;
         if (found) return std::nullopt;

@@ -85,6 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Paste, FieldNumberTable, ::testing::ValuesIn(kReadCases
 TEST(FieldNumberText, LongTextsAreReadWhole) {
     EXPECT_EQ(FieldNumberText(std::string(20000, '7'), {".", ","}), std::nullopt);
     EXPECT_EQ(FieldNumberText(std::string(20000, ','), {".", ","}), std::nullopt);
+    std::string grouped = "1";
+    for (int i = 0; i < 5000; ++i) grouped += ".234";
+    EXPECT_EQ(FieldNumberText(grouped, {",", "."}), std::nullopt);
     EXPECT_EQ(FieldNumberText("0." + std::string(20000, '1'), {".", ","}).value_or("").size(), 20002u);
 }
 
