@@ -48,8 +48,10 @@ class Session {
 public:
     // positionsKnown false: a platform that, like Wayland, neither tells nor takes window positions.
     // A decimal point and a comma for grouping whatever the machine's locale, unless the test
-    // names another: what the tests check is the binding, not the locale the machine happens to have.
-    explicit Session(bool positionsKnown = true, NumberLocale locale = {".", ","}) : platform(std::move(locale)) {
+    // names another (nothing: the machine's own): what the tests check is the binding, not the
+    // locale the machine happens to have.
+    explicit Session(bool positionsKnown = true, std::optional<NumberLocale> locale = NumberLocale{".", ","})
+        : platform(std::move(locale)) {
         platform.SetWindowPositionsKnown(positionsKnown);
         form.Load();
         platform.ShowMain(form);
