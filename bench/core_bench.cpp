@@ -1,5 +1,6 @@
-// What the core costs per action, without a display: one keystroke in the converter, one
-// Calculate on each page (its worked example), and the whole start-up of the window model.
+// What the core costs per action, without a display: one keystroke in the converter, one paste
+// into a number field, one Calculate on each page (its worked example), and the whole start-up of
+// the window model.
 #include <benchmark/benchmark.h>
 
 #include "testing/memory_platform.h"
@@ -32,6 +33,22 @@ void ConverterKeystroke(benchmark::State& state) {
     if (w.form.LduMmInch(2).Text() != "128" && w.form.LduMmInch(2).Text() != "448") state.SkipWithError("no conversion");
 }
 BENCHMARK(ConverterKeystroke);
+
+// A paste over the whole text of "Side or Angle 1", which has no length limit: a number that
+// lands, and 20 000 digits read at once and refused (beyond any double).
+void PasteIntoNumberField(benchmark::State& state, std::size_t digits) {
+    LoadedWindow w([](zc::Form1& f) -> zc::OptionButton& { return f.Option0; });
+    zc::TextBox& side = w.form.BTtrig(0);
+    const std::string pasted = digits == 0 ? "-1,234.5" : std::string(digits, '7');
+    for (auto _ : state) {
+        side.SetSelStart(0);
+        side.SetSelLength(side.Length());
+        zc::PersonPaste(side, pasted);
+    }
+    if ((digits == 0) != (side.Text() == "-1234.5")) state.SkipWithError("the paste went wrong");
+}
+BENCHMARK_CAPTURE(PasteIntoNumberField, OneNumber, 0);
+BENCHMARK_CAPTURE(PasteIntoNumberField, TwentyThousandDigits, 20000);
 
 void Calculate(benchmark::State& state, zc::OptionButton& (*page)(zc::Form1&)) {
     LoadedWindow w(page);

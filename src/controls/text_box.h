@@ -42,6 +42,8 @@ public:
     std::function<void()> DblClick;
     // Receives the key's character code; 0 swallows the key, another code replaces it.
     std::function<void(int& KeyAscii)> KeyPress;
+    // Takes a paste in the field's own way, in place of the plain one; never raised on a locked field.
+    std::function<void(const std::string& pasted)> Paste;
 
 private:
     std::string text_;

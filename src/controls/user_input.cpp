@@ -93,13 +93,11 @@ void PersonTypeText(TextBox& field, const std::string& text) {
 void PersonPaste(TextBox& field, const std::string& text) {
     if (!Reachable(field)) return;
     FocusIfReachable(field);
-    if (field.KeyPress) {
-        ForEachCharacter(text, [&](char32_t c) {
-            if (c >= 0x20 && c != 0x7f) PersonType(field, c);
-        });
+    if (field.Locked()) return;
+    if (field.Paste) {
+        field.Paste(text);
         return;
     }
-    if (field.Locked()) return;
     const int room = field.MaxLength() - (field.Length() - field.SelLength());
     if (field.MaxLength() > 0 && room < utf8::Length(text))
         field.ReplaceSelection(text.substr(0, utf8::Offset(text, std::max(room, 0))));

@@ -29,11 +29,9 @@ void PersonBackspace(TextBox& field);
 // Delete sends no character, so no KeyPress: it deletes the selection or the character after the
 // caret and raises Change; a locked field refuses it.
 void PersonDelete(TextBox& field);
-// A paste of the clipboard's text (the caller reads it). A field with a key filter (a KeyPress
-// handler) takes it as typed, character by character, so only what the filter accepts lands and
-// MaxLength holds; control characters (line ends, tabs) are no keys and are dropped. A field
-// without one takes the text as it is in place of the selection, cut to MaxLength, as one Change;
-// a locked one takes nothing.
+// A paste of the clipboard's text (the caller reads it). A locked field takes nothing. A field with
+// a Paste handler takes it through that; any other takes the text as it is in place of the
+// selection, cut to MaxLength, as one Change.
 void PersonPaste(TextBox& field, const std::string& utf8);
 // Cut puts the selection on the clipboard and deletes it as one Change; a locked field or an empty
 // selection does nothing.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "controls/utf8.h"
+#include "numeric/field_number.h"
 #include "numeric/number_failure.h"
 #include "numeric/spaces.h"
 
@@ -81,6 +82,22 @@ void Field_KeyPress(Form1Model& f, TextBox& field, int& KeyAscii) {
         KeyAscii = 0;
     } else {
         KeyAscii = static_cast<int>(utf8::First(f.KeyText));
+    }
+}
+
+void Field_Paste(Form1Model& f, TextBox& field, const std::string& pasted) {
+    const FieldSymbols symbols{f.DecimalSymbol.Text(), f.DigitGroupingSymbol.Text()};
+    const std::optional<std::string> number = FieldNumberText(pasted, symbols);
+    const std::string& text = field.Text();
+    const std::size_t from = utf8::Offset(text, field.SelStart());
+    const std::size_t to = utf8::Offset(text, field.SelStart() + field.SelLength());
+    const bool fits = number && (field.MaxLength() == 0 ||
+                                 field.Length() - field.SelLength() + utf8::Length(*number) <= field.MaxLength());
+    // A field holds no grouping: its own text is read with the decimal symbol alone.
+    if (fits && FieldNumberText(text.substr(0, from) + *number + text.substr(to), {symbols.decimal, ""})) {
+        field.ReplaceSelection(*number);
+    } else {
+        f.platform().Beep();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "controls/utf8.h"
 #include "form1_model/rounding_digits.h"
 #include "numeric/number_failure.h"
 
@@ -24,6 +25,14 @@ std::optional<std::string> StoredText(Form1Model& f, const char* key) {
     return text;
 }
 
+// A locale's decimal separator the key filter can stand for: one character that is no digit, sign,
+// exponent marker, blank or control character.
+bool UsableDecimal(const std::string& decimal) {
+    if (utf8::Length(decimal) != 1) return false;
+    const char32_t c = utf8::First(decimal);
+    return c > 0x20 && c != 0x7f && !(c >= '0' && c <= '9') && c != '-' && c != '+' && c != 'E' && c != 'e';
+}
+
 // The store may hold texts this program never wrote. A position that does not convert, or that
 // no window can take, gives the default position; the screen rules then pull it into view.
 float StoredPosition(Form1Model& f, const char* key) {
@@ -39,13 +48,17 @@ void LoadSettings(Form1Model& f) {
     f.SetLeft(StoredPosition(f, "MainLeft"));
     f.SetTop(StoredPosition(f, "MainTop"));
     f.RoundTo.SetText(UsableStoredDigits(f.num, Get(f, "RoundTo", DefaultDigitsText())));
-    // With neither symbol stored, a locale that writes a decimal comma starts with "," and ".", so
-    // that the decimal key types what the conversions read; a stored symbol is kept as it is.
+    // With neither symbol stored, the decimal symbol starts as the locale's own, so that the decimal
+    // key types what the conversions read. The grouping symbol starts as "." (or "," where the
+    // point is the decimal symbol), not the locale's own grouping separator, which few keyboards
+    // type: the point key then types the decimal symbol in every locale. A stored symbol is kept.
     const std::optional<std::string> decimal = StoredText(f, "DecimalSymbol");
     const std::optional<std::string> grouping = StoredText(f, "DigitGroupingSymbol");
-    const bool comma = !decimal && !grouping && f.num.locale().decimal == ",";
-    f.DecimalSymbol.SetText(decimal.value_or(comma ? "," : "."));
-    f.DigitGroupingSymbol.SetText(grouping.value_or(comma ? "." : ","));
+    const std::string& own = f.num.locale().decimal;
+    const bool followLocale = !decimal && !grouping && UsableDecimal(own);
+    const std::string startDecimal = followLocale ? own : ".";
+    f.DecimalSymbol.SetText(decimal.value_or(startDecimal));
+    f.DigitGroupingSymbol.SetText(grouping.value_or(startDecimal == "." ? "," : "."));
 }
 
 void KeepOnScreen(Form1Model& f) {

@@ -97,6 +97,7 @@ void Form1::WireFieldArray(ControlArray<TextBox>& fields, bool trims) {
         TextBox& t = *field;
         t.GotFocus = [&t] { Field_GotFocus(t); };
         t.KeyPress = [this, &t](int& KeyAscii) { Field_KeyPress(*this, t, KeyAscii); };
+        t.Paste = [this, &t](const std::string& pasted) { Field_Paste(*this, t, pasted); };
         if (trims) t.LostFocus = [&t] { Field_lostFocus(t); };
     }
 }

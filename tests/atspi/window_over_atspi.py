@@ -225,7 +225,7 @@ def inner(probe_path):
             main = until_model(lambda d: d[0]["by_name"][page]["value"] == 1, "page " + page)[0]
             check_window(main, page)
 
-        # A text written through EditableText is typed into the field: the next Calculate uses it.
+        # A text written through EditableText is pasted over the field: the next Calculate uses it.
         do_action(bus_control(main, "Option0"), "Toggle")
         main = until_model(lambda d: d[0]["by_name"]["Option0"]["value"] == 1, "page Option0")[0]
         side = bus_control(main, "BTtrig(0)")
@@ -267,6 +267,10 @@ def inner(probe_path):
         # A new message is heard as the message line's new name.
         do_action(bus_control(main, "Option1"), "Toggle")
         main = until_model(lambda d: d[0]["by_name"]["Option1"]["value"] == 1, "page Option1")[0]
+        # A written "-" is the number's sign: it does not negate the text it replaces.
+        bus_control(main, "PointX(2)").set_text_contents("-12.5")
+        written = main_dump()["by_name"]["PointX(2)"]["text"]
+        check(written == "-12.5", "a written negative number in the model: %r" % written)
         bus_control(main, "PointY(3)").set_text_contents("")
         del names_heard[:]
         do_action(bus_control(main, "CalculateButton"), "Press")

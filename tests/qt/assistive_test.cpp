@@ -59,8 +59,8 @@ private slots:
     void toggleIsTheModelsClick();
     void framesAreNamedByTheirOwnCaption();
     void theMainWindowIsTheApplicationsFrame();
-    void writtenTextIsTypedThroughTheModel_data();
-    void writtenTextIsTypedThroughTheModel();
+    void writtenTextIsPastedOverTheWholeField_data();
+    void writtenTextIsPastedOverTheWholeField();
     void writtenTextKeepsToMaxLengthAndFeedsCalculate();
     void writtenBarValueIsThePersonsMove_data();
     void writtenBarValueIsThePersonsMove();
@@ -165,53 +165,58 @@ void AssistiveTest::theMainWindowIsTheApplicationsFrame() {
     }
 }
 
-void AssistiveTest::writtenTextIsTypedThroughTheModel_data() {
+void AssistiveTest::writtenTextIsPastedOverTheWholeField_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("how");
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");  // "(unchanged)": the model's text before
-    QTest::addColumn<int>("keys");          // the KeyPress events raised
-    QTest::newRow("number") << "Option0" << "BTtrig(0)" << "replace" << "012.50" << "012.50" << 6;
-    // The key filter swallows letters and a second decimal symbol, as when they are typed.
-    QTest::newRow("filtered") << "Option1" << "PointX(1)" << "replace" << "1a2.3.4" << "12.34" << 7;
-    QTest::newRow("inserted") << "Option1" << "PointX(2)" << "insert" << "7" << "7" << 0;
-    QTest::newRow("emptied") << "Option1" << "PointY(3)" << "replace" << "" << "" << 0;
-    QTest::newRow("control character") << "Option3" << "LduMmInch(1)" << "replace" << "2\n5" << "25" << 2;
+    QTest::addColumn<int>("changes");       // the Change events raised
+    QTest::newRow("number") << "Option0" << "BTtrig(0)" << "replace" << "012.50" << "012.50" << 1;
+    // A "-" written is the number's sign, not the sign key that negates the text before.
+    QTest::newRow("negative") << "Option1" << "PointX(2)" << "replace" << "-12.5" << "-12.5" << 1;
+    QTest::newRow("grouped") << "Option1" << "PointX(1)" << "replace" << "1,234.5" << "1234.5" << 1;
+    // A text that is no one number changes nothing: letters, a second decimal point.
+    QTest::newRow("no number") << "Option1" << "PointX(1)" << "replace" << "1a2.3.4" << "(unchanged)" << 0;
+    QTest::newRow("inserted") << "Option1" << "PointX(2)" << "insert" << "7" << "7" << 1;
+    QTest::newRow("emptied") << "Option1" << "PointY(3)" << "replace" << "" << "" << 1;
+    QTest::newRow("line end") << "Option3" << "LduMmInch(1)" << "replace" << "25\n" << "25" << 1;
     QTest::newRow("locked result") << "Option0" << "BTtrig(3)" << "replace" << "9" << "(unchanged)" << 0;
     QTest::newRow("hidden page") << "every page" << "PointX(1)" << "replace" << "5" << "(unchanged)" << 0;
-    QTest::newRow("dialog list") << "Form2" << "Text1" << "replace" << "1 2 3" << "1 2 3" << 5;
+    QTest::newRow("dialog list") << "Form2" << "Text1" << "replace" << "1 2 3" << "1 2 3" << 1;
 }
 
-void AssistiveTest::writtenTextIsTypedThroughTheModel() {
+void AssistiveTest::writtenTextIsPastedOverTheWholeField() {
     QFETCH(QString, where);
     QFETCH(QString, field);
     QFETCH(QString, how);
     QFETCH(QString, written);
     QFETCH(QString, expected);
-    QFETCH(int, keys);
+    QFETCH(int, changes);
     Session s;
     WindowView* view = Show(s, where);
     auto* edit = s.Widget<QLineEdit>(field.toLatin1().constData(), view);
     auto& model = static_cast<TextBox&>(ModelOf(*view->window(), *edit));
     if (expected == QLatin1String("(unchanged)")) expected = Q(model.Text());
     int keyPresses = 0;
+    int changed = 0;
     Count(model.KeyPress, keyPresses);
+    Count(model.Change, changed);
 
     QAccessibleEditableTextInterface* text = Face(edit)->editableTextInterface();
     QVERIFY(text != nullptr);
     if (how == QLatin1String("insert")) {
-        // Typed over the whole text: the field ends with what the insertion made of it.
+        // Pasted over the whole text: the field ends with what the insertion made of it.
         expected = written + Q(model.Text());
-        keys = static_cast<int>(expected.size());
         text->insertText(0, written);
     } else {
         text->replaceText(0, static_cast<int>(edit->text().size()), written);
     }
     QCOMPARE(Q(model.Text()), expected);
     QCOMPARE(edit->text(), expected);
-    QCOMPARE(keyPresses, keys);
-    if (keys > 0) QCOMPARE(view->window()->focus(), &model);
+    QCOMPARE(changed, changes);
+    QCOMPARE(keyPresses, 0);
+    if (changes > 0) QCOMPARE(view->window()->focus(), &model);
 }
 
 void AssistiveTest::writtenTextKeepsToMaxLengthAndFeedsCalculate() {

@@ -20,11 +20,13 @@ private slots:
     void theKeyFilterDecidesWhatAFieldShows_data();
     void theKeyFilterDecidesWhatAFieldShows();
     void deleteRemovesWithoutAKeyPress();
-    void pasteTypesTheClipboardThroughTheKeyFilter_data();
-    void pasteTypesTheClipboardThroughTheKeyFilter();
+    void pasteTakesTheClipboardAsOneNumber_data();
+    void pasteTakesTheClipboardAsOneNumber();
     void cutCopiesAndDeletesAsOneChange();
     void aDoubleClickCopiesToTheClipboard_data();
     void aDoubleClickCopiesToTheClipboard();
+    void copiedNumbersPasteBackAsTheSameNumber_data();
+    void copiedNumbersPasteBackAsTheSameNumber();
     void thePointEntryDialogFillsTheMainWindow();
 
 private:
@@ -101,23 +103,25 @@ void BehavioursTest::deleteRemovesWithoutAKeyPress() {
     QCOMPARE(presses, 0);
 }
 
-void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter_data() {
+void BehavioursTest::pasteTakesTheClipboardAsOneNumber_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("field");
     QTest::addColumn<QString>("gesture");
     QTest::addColumn<QString>("clipboard");
     QTest::addColumn<QString>("shown");
-    // The emptied inch field, "." decimal symbol and "," grouping symbol: the grouping key types
-    // the decimal symbol, the letters are refused.
-    QTest::newRow("Ctrl+V") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "12,5abc" << "12.5";
-    QTest::newRow("Shift+Insert") << "Option3" << "LduMmInch(1)" << "Shift+Insert" << "12,5abc" << "12.5";
-    QTest::newRow("middle button") << "Option3" << "LduMmInch(1)" << "middle" << "12,5abc" << "12.5";
-    QTest::newRow("MaxLength holds") << "Option1" << "PointX(2)" << "Ctrl+V" << "-123456789012" << "1234567890";
+    // The emptied inch field, "." decimal symbol and "," grouping symbol: the text is read whole as
+    // one number and lands without its grouping; a text that is no number, or a number longer than
+    // MaxLength, lands not at all.
+    QTest::newRow("Ctrl+V") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "1,234.5" << "1234.5";
+    QTest::newRow("Shift+Insert") << "Option3" << "LduMmInch(1)" << "Shift+Insert" << "-12.5" << "-12.5";
+    QTest::newRow("middle button") << "Option3" << "LduMmInch(1)" << "middle" << "1,234.5" << "1234.5";
+    QTest::newRow("no number") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "12,5abc" << "";
+    QTest::newRow("beyond MaxLength") << "Option1" << "PointX(2)" << "Ctrl+V" << "-123456789012" << "";
     // A point list has no key filter: the text lands as it is.
     QTest::newRow("point list") << "Form2" << "Text1" << "Ctrl+V" << "1,5 x 2" << "1,5 x 2";
 }
 
-void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
+void BehavioursTest::pasteTakesTheClipboardAsOneNumber() {
     QFETCH(QString, where);
     QFETCH(QString, field);
     QFETCH(QString, gesture);
@@ -128,7 +132,9 @@ void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
     auto* edit = s.Widget<QLineEdit>(field.toLatin1().constData(), window);
     auto& model = static_cast<TextBox&>(ModelOf(*window->window(), *edit));
     int changes = 0;
+    int keyPresses = 0;
     Count(model.Change, changes);
+    Count(model.KeyPress, keyPresses);
     QTest::mouseClick(edit, Qt::LeftButton);
     QTest::keyClick(edit, Qt::Key_Delete);  // the whole text, selected by the focus
     QCOMPARE(edit->text(), QString());
@@ -144,8 +150,9 @@ void BehavioursTest::pasteTypesTheClipboardThroughTheKeyFilter() {
     QCOMPARE(edit->text(), shown);
     QCOMPARE(Q(model.Text()), shown);
     QCOMPARE(edit->cursorPosition(), shown.size());
-    // A field with a filter changes once per character that lands; a point list once.
-    QCOMPARE(changes, model.KeyPress ? shown.size() : 1);
+    // One Change when the text lands, none when it does not; a paste is no key.
+    QCOMPARE(changes, shown.isEmpty() ? 0 : 1);
+    QCOMPARE(keyPresses, 0);
     QCOMPARE(board->text(), clipboard);
 }
 
@@ -204,6 +211,48 @@ void BehavioursTest::aDoubleClickCopiesToTheClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("meanwhile"));
     QTest::mouseDClick(edit, Qt::LeftButton);
     QCOMPARE(QGuiApplication::clipboard()->text(), edit->text());
+}
+
+void BehavioursTest::copiedNumbersPasteBackAsTheSameNumber_data() {
+    QTest::addColumn<QString>("decimal");  // the locale's separator, and so the first start's symbol
+    QTest::addColumn<double>("value");
+    for (const char* decimal : {".", ","}) {
+        const QString d = QLatin1String(decimal);
+        QTest::newRow(qPrintable(d + " ordinary")) << d << 92.679;
+        QTest::newRow(qPrintable(d + " negative")) << d << -1234.5678;
+        QTest::newRow(qPrintable(d + " very small")) << d << 1.5e-20;
+        QTest::newRow(qPrintable(d + " very large")) << d << -2.5e300;
+    }
+}
+
+// A result or converter row copied by its double-click reaches the desktop's clipboard, and Ctrl+V
+// of it into a number field gives the same number.
+void BehavioursTest::copiedNumbersPasteBackAsTheSameNumber() {
+    QFETCH(QString, decimal);
+    QFETCH(double, value);
+    const std::string d = decimal.toStdString();
+    Session s(true, NumberLocale{d, d == "." ? "," : "."});
+    QCOMPARE(Q(s.form.DecimalSymbol.Text()), decimal);
+    const std::string text = s.form.num.DoubleToText(value);
+    const std::pair<const char*, const char*> copies[] = {
+        {"Option1", "PointX(6)"}, {"Option2", "LPointY(5)"}, {"Option3", "LduMmInch(5)"}, {"Option3", "LduMmInch(7)"}};
+    for (const auto& [page, field] : copies) {
+        QTest::mouseClick(s.Widget(page), Qt::LeftButton);
+        QLineEdit* source = s.Widget<QLineEdit>(field);
+        auto& model = static_cast<TextBox&>(ModelOf(s.form, *source));
+        model.SetText(text);
+        QTest::mouseDClick(source, Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), Q(text));
+
+        QTest::mouseClick(s.Widget("Option0"), Qt::LeftButton);
+        QLineEdit* target = s.Widget<QLineEdit>("BTtrig(0)");
+        s.form.BTtrig(0).SetText("7");
+        QTest::mouseClick(target, Qt::LeftButton);  // the focus selects the whole text
+        QTest::keySequence(target, QKeySequence::Paste);
+        // The program writes no grouping and no "+": the number lands as the very text copied.
+        QCOMPARE(Q(s.form.BTtrig(0).Text()), Q(text));
+        QCOMPARE(target->text(), Q(s.form.BTtrig(0).Text()));
+    }
 }
 
 void BehavioursTest::thePointEntryDialogFillsTheMainWindow() {

@@ -109,9 +109,9 @@ void BindingTest::aKeyTheModelSwallowsLeavesTheFieldUnchanged_data() {
     QTest::newRow("letter refused") << "BTtrig(0)" << int(Qt::Key_X) << 0 << 1;
     // A locked result field delivers the key to KeyPress but keeps its text.
     QTest::newRow("digit into a locked result") << "BTtrig(2)" << int(Qt::Key_5) << 0 << 1;
-    // A paste into a locked result types the clipboard's "123" into KeyPress, and none of it lands;
-    // a cut from it deletes nothing.
-    QTest::newRow("paste into a locked result") << "BTtrig(2)" << int(Qt::Key_V) << int(Qt::ControlModifier) << 3;
+    // A paste into a locked result is no key: none of the clipboard's "123" lands; a cut from it
+    // deletes nothing.
+    QTest::newRow("paste into a locked result") << "BTtrig(2)" << int(Qt::Key_V) << int(Qt::ControlModifier) << 0;
     QTest::newRow("cut from a locked result") << "BTtrig(2)" << int(Qt::Key_Delete) << int(Qt::ShiftModifier) << 0;
     // Undo is no person's edit the model knows: the widget does not make it either.
     QTest::newRow("undo shortcut") << "BTtrig(0)" << int(Qt::Key_Z) << int(Qt::ControlModifier) << 0;

@@ -4,33 +4,27 @@
 #include <QScrollBar>
 
 #include "controls/user_input.h"
-#include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/window_view.h"
 
 namespace zc {
 
 namespace {
-void TypeOver(WindowView& view, QLineEdit& edit, TextBox& field, const QString& written) {
-    bool accepted = false;
+void PasteOver(WindowView& view, QLineEdit& edit, TextBox& field, const QString& written) {
     view.Person([&] {
-        accepted = Reachable(field) && !field.Locked();
-        if (!accepted) return;
+        if (!Reachable(field) || field.Locked()) return;
         if (!edit.hasFocus()) edit.setFocus(Qt::OtherFocusReason);
         PersonFocus(field);
         field.SetSelStart(0);
         field.SetSelLength(field.Length());
         // Writing nothing empties the field, as Delete on the whole text does.
-        if (written.isEmpty()) PersonDelete(field);
+        if (written.isEmpty())
+            PersonDelete(field);
+        else
+            PersonPaste(field, written.toStdString());
     });
-    if (accepted) {
-        // Control characters are no keys: the rest is typed.
-        QString printable;
-        for (char32_t c : written.toUcs4())
-            if (QChar::isPrint(c)) printable.append(QString::fromUcs4(&c, 1));
-        TypeCharacters(view, field, printable);
-        if (view.window() == nullptr) return;
-    }
+    // A field's Change may close its window.
+    if (view.window() == nullptr) return;
     view.Person([&] { ShowProperty(edit, field, Property::Text); });
 }
 }  // namespace
@@ -43,7 +37,7 @@ void TakeOutsideEdits(WindowView& view, QWidget& widget, Control& control) {
         auto* edit = static_cast<QLineEdit*>(&widget);
         auto& field = static_cast<TextBox&>(control);
         QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [&view, edit, &field](const QString& written) { TypeOver(view, *edit, field, written); });
+                         [&view, edit, &field](const QString& written) { PasteOver(view, *edit, field, written); });
         break;
     }
     case ControlKind::ScrollBar: {

@@ -200,6 +200,57 @@ TEST(SignKey, InCommaLocale) {
     EXPECT_EQ(t.Text(), "-2,5");
 }
 
+// --- Paste: one number read whole, one Change, no key.
+struct PasteEvents {
+    int changes = 0;
+    int keys = 0;
+    explicit PasteEvents(TextBox& t) {
+        t.Change = [this, before = t.Change] { ++changes; if (before) before(); };
+        t.KeyPress = [this, before = t.KeyPress](int& KeyAscii) { ++keys; if (before) before(KeyAscii); };
+    }
+};
+
+TEST(Paste, LandsAsOneChangeWithoutKeys) {
+    Form1Session s;
+    Form1& f = s.Start();
+    PersonClick(f.Option3);
+    TextBox& t = f.LduMmInch(1);
+    PasteEvents events(t);
+    PersonPaste(t, "-1,234.5");
+    EXPECT_EQ(t.Text(), "-1234.5");
+    EXPECT_EQ(events.changes, 1);
+    EXPECT_EQ(events.keys, 0);
+    EXPECT_EQ(f.LduMmInch(3).Text(), "-31356.3");
+}
+
+// Refused texts change nothing and beep once; a locked field refuses silently, and its "-" is no
+// sign key either.
+TEST(Paste, RefusedTextsChangeNothing) {
+    Form1Session s;
+    Form1& f = s.Start();
+    PersonClick(f.Option0);
+    TextBox& side = f.BTtrig(0);
+    const std::string before = side.Text();
+    PasteEvents events(side);
+    // Read at once: 20 000 characters are one check, not 20 000 keys.
+    for (const std::string& text : {std::string(20000, '1'), std::string(20000, 'x'), std::string("1.5 2")}) {
+        s.platform.beeps = 0;
+        PersonPaste(side, text);
+        EXPECT_EQ(side.Text(), before);
+        EXPECT_EQ(s.platform.beeps, 1);
+    }
+    EXPECT_EQ(events.changes, 0);
+    EXPECT_EQ(events.keys, 0);
+
+    TextBox& result = f.BTtrig(3);
+    const std::string shown = result.Text();
+    s.platform.beeps = 0;
+    PersonPaste(result, "-");
+    PersonPaste(result, "5");
+    EXPECT_EQ(result.Text(), shown);
+    EXPECT_EQ(s.platform.beeps, 0);
+}
+
 // --- Focus and leaving.
 TEST(Focus, SelectsTheWholeText) {
     Form1Session s;

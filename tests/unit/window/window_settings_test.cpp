@@ -106,11 +106,18 @@ TEST_P(SymbolTable, StartAndSave) {
 const NumberLocale kPointLocale{".", ","};
 const NumberLocale kCommaLocale{",", "."};
 const NumberLocale kCommaSpaceLocale{",", "\u00a0"};
+const NumberLocale kArabicLocale{"\u066B", "\u066C"};
 
 const std::vector<SymbolCase> kSymbolCases = {
     {"point locale, nothing stored: the usual symbols", kPointLocale, {}, ".", ","},
     {"comma locale, nothing stored: the locale's comma", kCommaLocale, {}, ",", "."},
     {"comma locale grouping with a space: still comma and point", kCommaSpaceLocale, {}, ",", "."},
+    {"Arabic locale: its own decimal symbol, the point types it", kArabicLocale, {}, "\u066B", "."},
+    {"Arabic locale, a stored point wins", kArabicLocale, {{"DecimalSymbol", "."}}, ".", ","},
+    {"point locale with another grouping: still the comma", NumberLocale{".", "\u2019"}, {}, ".", ","},
+    {"a locale without a decimal separator: the usual symbols", NumberLocale{"", ","}, {}, ".", ","},
+    {"a locale separator of two characters: the usual symbols", NumberLocale{"ab", ","}, {}, ".", ","},
+    {"a locale separator that is a digit: the usual symbols", NumberLocale{"0", ","}, {}, ".", ","},
     {"comma locale, a stored point wins", kCommaLocale, {{"DecimalSymbol", "."}}, ".", ","},
     {"comma locale, only a grouping symbol stored", kCommaLocale, {{"DigitGroupingSymbol", ","}}, ".", ","},
     {"comma locale, both stored as the usual symbols", kCommaLocale,
