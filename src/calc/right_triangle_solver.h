@@ -49,7 +49,8 @@ struct RightTriangleSolution {
 };
 
 // input1 is p with the quantity Find1 names, input2 q with Find2's. Where both name the same
-// quantity, q is its value.
+// quantity, q is its value. The cases take the values as given: the page shows them in their
+// result fields first, and an input in normal form reads back from its text as the same double.
 RightTriangleSolution CompleteRightTriangle(GivenValue input1, GivenValue input2, Real Pi);
 
 }  // namespace zc
