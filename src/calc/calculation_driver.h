@@ -5,6 +5,7 @@
 #include <string>
 
 #include "form1_model/form1_model.h"
+#include "numeric/number_failure.h"
 
 namespace zc {
 
@@ -13,5 +14,11 @@ void CalculateButton_Click(Form1Model& f);
 void ShowError(Form1Model& f);
 // A section's own check: its text into LabelMessage and one beep; the section then returns.
 void ExplicitFailure(Form1Model& f, const std::string& text);
+// A solver's failing step fails in its section too, once the texts of the steps before it are
+// written.
+template <class Solution, class Step>
+void FailUnlessPassed(const Solution& s, Step step) {
+    if (!s.Passed(step)) throw NumberFailure();
+}
 
 }  // namespace zc

@@ -3,7 +3,6 @@
 #include "calc/calculation_driver.h"
 #include "calc/two_line_solver.h"
 #include "calc/two_line_view.h"
-#include "numeric/number_failure.h"
 
 namespace zc {
 
@@ -35,11 +34,6 @@ void ApplyPlaneRule(Form1Model& f, const CheckBox& clicked, CheckBox& other1, Ch
         droppedWhenChecked.SetValue(0);
     }
     f.CheckBusy = 0;
-}
-
-// The solution's failing step fails here too, once the texts of the steps before it are written.
-void FailUnlessPassed(const TwoLineSolution& s, TwoLineStep step) {
-    if (!s.Passed(step)) throw NumberFailure();
 }
 
 }  // namespace

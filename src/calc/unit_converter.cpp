@@ -1,6 +1,7 @@
 #include "calc/unit_converter.h"
 
 #include "calc/calculation_driver.h"
+#include "calc/unit_conversion.h"
 #include "form1_model/rounding_digits.h"
 #include "numeric/math_helpers.h"
 #include "numeric/number_failure.h"
@@ -10,44 +11,36 @@ namespace zc {
 
 namespace {
 
-// 64 LDU and 25.4 mm to the inch.
-constexpr double kLduPerInch = 64.0;
-constexpr double kMmPerInch = 25.4;
-
-using Conversion = Real (*)(Real);
-
-// One row: its input member, its pending text, and its two results in the order written.
+// One row: its input member, its pending text, and its conversion.
 struct Row {
     int input;
     const char* errorText;
-    Conversion first;
-    Conversion second;
+    UnitConversion (*convert)(Real);
 };
 
 const Row kRows[] = {
-    {1, "Error in Inch", [](Real v) { return v * kLduPerInch; }, [](Real v) { return v * kMmPerInch; }},
-    {4, "Error in Ldu", [](Real v) { return v / kLduPerInch; }, [](Real v) { return v / kLduPerInch * kMmPerInch; }},
-    {7, "Error in mm", [](Real v) { return v * kLduPerInch / kMmPerInch; }, [](Real v) { return v / kMmPerInch; }},
+    {1, "Error in Inch", ConvertInch},
+    {4, "Error in Ldu", ConvertLdu},
+    {7, "Error in mm", ConvertMm},
 };
-
-// One result of the row; the rounding digits are read before the input text.
-void Convert(Form1Model& f, const Row& row, Conversion conversion, TextBox& result) {
-    const std::int16_t digits = DigitsIn(f.num, f.RoundTo);
-    const Real v = f.num.TextToDouble(f.LduMmInch(row.input).Text());
-    result.SetText(f.num.DoubleToText(Round(conversion(v), digits).value()));
-}
 
 void WorkRow(Form1Model& f, const Row& row) {
     f.ErrorMessage = row.errorText;
+    const TextBox& input = f.LduMmInch(row.input);
     TextBox& first = f.LduMmInch(row.input + 1);
     TextBox& second = f.LduMmInch(row.input + 2);
-    if (f.LduMmInch(row.input).Text().empty()) {
+    if (input.Text().empty()) {
         first.SetText(IntegerToText(0));
         second.SetText(IntegerToText(0));
         return;
     }
-    Convert(f, row, row.first, first);
-    Convert(f, row, row.second, second);
+    // The rounding digits are read before the input text, and afresh for the second result.
+    const std::int16_t digits = DigitsIn(f.num, f.RoundTo);
+    const UnitConversion c = row.convert(f.num.TextToDouble(input.Text()));
+    FailUnlessPassed(c, ConversionStep::FirstResult);
+    first.SetText(f.num.DoubleToText(Round(c.first, digits).value()));
+    FailUnlessPassed(c, ConversionStep::SecondResult);
+    second.SetText(f.RoundedText(c.second));
 }
 
 }  // namespace
