@@ -6,8 +6,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
-# The unit and Qt tests once more under a decimal-comma locale (the one the first run made): the
+# Every test once more under a decimal-comma locale (the one the first run made): the
 # numbers the program reads and writes must not follow the process locale.
 LOCPATH="$root/build/locales" LC_ALL=de_DE.UTF-8 \
-  ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)" -R '^(locale|numeric|controls|calc|dialogs|window|qt)\.'
+  ctest --test-dir "$root/build" --output-on-failure -j"$(nproc)"
 bash "$root/scripts/sanitize.sh"

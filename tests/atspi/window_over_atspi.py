@@ -228,14 +228,16 @@ def inner(probe_path):
         # A text written through EditableText is typed into the field: the next Calculate uses it.
         do_action(bus_control(main, "Option0"), "Toggle")
         main = until_model(lambda d: d[0]["by_name"]["Option0"]["value"] == 1, "page Option0")[0]
+        # Numbers are written and read with the model's decimal symbol, the locale's unless stored.
+        decimal = main["by_name"]["DecimalSymbol"]["text"]
         side = bus_control(main, "BTtrig(0)")
-        side.set_text_contents("012.50")
+        side.set_text_contents("012%s50" % decimal)
         written = main_dump()["by_name"]["BTtrig(0)"]["text"]
-        check(written == "012.50", "written text in the model: %r" % written)
+        check(written == "012%s50" % decimal, "written text in the model: %r" % written)
         check(side.get_text(0, -1) == written, "written text on the bus: %r" % side.get_text(0, -1))
         do_action(bus_control(main, "CalculateButton"), "Press")
         # The first side or angle is side a here.
-        main = until_model(lambda d: float(d[0]["by_name"]["BTtrig(2)"]["text"]) == 12.5, "side a = 12.5 from Calculate")[0]
+        main = until_model(lambda d: d[0]["by_name"]["BTtrig(2)"]["text"] == "12%s5" % decimal, "side a = 12.5 from Calculate")[0]
         for field in ("BTtrig(0)", "BTtrig(2)", "BTtrig(3)"):
             text = main["by_name"][field]["text"]
             check(bus_control(main, field).get_text(0, -1) == text, "%s on the bus is not the model's %r" % (field, text))
