@@ -17,6 +17,7 @@ its actions is the model's, and that a focus grabbed over AT-SPI runs the field'
 import json
 import os
 import random
+import select
 import shutil
 import signal
 import subprocess
@@ -43,11 +44,26 @@ def start_display():
                                  "-nolisten", "tcp"], pass_fds=[ready_w], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(ready_w)
         with os.fdopen(ready_r) as ready:
+            # The number comes once the server listens; end of file if it gives up (the number
+            # taken meanwhile), nothing at all if it hangs.
+            if not select.select([ready], [], [], WAIT_SECONDS)[0]:
+                end_process(xvfb, xvfb.terminate)
+                raise RuntimeError("the virtual display told no number within %d seconds" % WAIT_SECONDS)
             told = ready.readline().strip()
         if told:
             return xvfb, ":" + told
-        xvfb.wait()
+        xvfb.wait(WAIT_SECONDS)
     raise RuntimeError("no virtual display would start")
+
+
+def end_process(process, ask):
+    """Ends a process of the test's own: asked to end, then killed if it does not in time."""
+    ask()
+    try:
+        process.wait(WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def outer(probe):
@@ -68,8 +84,7 @@ def outer(probe):
         return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner", probe],
                                env=env, timeout=RUN_SECONDS + 10)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        end_process(xvfb, xvfb.terminate)
         shutil.rmtree(home, ignore_errors=True)
 
 
@@ -305,12 +320,7 @@ def inner(probe_path):
     finally:
         listener.deregister("object:property-change:accessible-name")
         if probe.poll() is None:
-            probe.stdin.close()
-            try:
-                probe.wait(WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                probe.kill()
-                probe.wait()
+            end_process(probe, probe.stdin.close)
         # A sanitizer's finding at exit fails the run too.
         check(probe.returncode == 0, "the probe ended with %s" % probe.returncode)
 
