@@ -9,13 +9,13 @@ else()
   set(zc_timeout_scale 1)
 endif()
 
-#          kind       seconds  what it is                                                 slowest seen
-set(zc_timeout_case       5) # a GoogleTest case, a scenario file, a runner fixture          0.2 s
-set(zc_timeout_check     30) # a tool run over files: localedef, validators, the suite's checks 1.8 s
-set(zc_timeout_offscreen 30) # a QtTest file of the widgets on the offscreen platform         2.8 s
-set(zc_timeout_window    60) # the program started on a display of its own                   5.4 s
-set(zc_timeout_atspi    120) # the window driven over AT-SPI (its own bound is 90 s + 10 s)  4 s
-set(zc_timeout_package  180) # the Debian package made with CPack and checked with lintian   9.6 s
+#   kind                seconds  what it is                                                  slowest seen
+set(zc_timeout_case       5) # a GoogleTest case, a scenario file, a runner fixture           0.2 s
+set(zc_timeout_check     30) # a tool over files: localedef, validators, the suite's checks   1.8 s
+set(zc_timeout_offscreen 30) # a QtTest file of the widgets on the offscreen platform          2.8 s
+set(zc_timeout_window    60) # the program started on a display of its own                    5.4 s
+set(zc_timeout_atspi    120) # the window driven over AT-SPI (its own bound: 90 s + 10 s)     4 s
+set(zc_timeout_package  180) # the Debian package made with CPack and checked with lintian    9.6 s
 foreach(kind case check offscreen window atspi package)
   math(EXPR zc_timeout_${kind} "${zc_timeout_${kind}} * ${zc_timeout_scale}")
 endforeach()
