@@ -7,8 +7,8 @@ source "$root/scripts/jobs.sh"
 bash "$root/scripts/setup.sh"
 bash "$root/scripts/build.sh" "$root/build"
 ctest --test-dir "$root/build" --output-on-failure
-# The unit and Qt tests once more under a decimal-comma locale (the one the first run made): the
+# Every test once more under a decimal-comma locale (the one the first run made): the
 # numbers the program reads and writes must not follow the process locale.
 LOCPATH="$root/build/locales" LC_ALL=de_DE.UTF-8 \
-  ctest --test-dir "$root/build" --output-on-failure -R '^(locale|numeric|controls|calc|dialogs|window|qt)\.'
+  ctest --test-dir "$root/build" --output-on-failure
 bash "$root/scripts/sanitize.sh"

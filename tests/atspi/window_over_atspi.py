@@ -17,6 +17,7 @@ its actions is the model's, and that a focus grabbed over AT-SPI runs the field'
 import json
 import os
 import random
+import select
 import shutil
 import signal
 import subprocess
@@ -43,11 +44,26 @@ def start_display():
                                  "-nolisten", "tcp"], pass_fds=[ready_w], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(ready_w)
         with os.fdopen(ready_r) as ready:
+            # The number comes once the server listens; end of file if it gives up (the number
+            # taken meanwhile), nothing at all if it hangs.
+            if not select.select([ready], [], [], WAIT_SECONDS)[0]:
+                end_process(xvfb, xvfb.terminate)
+                raise RuntimeError("the virtual display told no number within %d seconds" % WAIT_SECONDS)
             told = ready.readline().strip()
         if told:
             return xvfb, ":" + told
-        xvfb.wait()
+        xvfb.wait(WAIT_SECONDS)
     raise RuntimeError("no virtual display would start")
+
+
+def end_process(process, ask):
+    """Ends a process of the test's own: asked to end, then killed if it does not in time."""
+    ask()
+    try:
+        process.wait(WAIT_SECONDS)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def outer(probe):
@@ -68,8 +84,7 @@ def outer(probe):
         return subprocess.call(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inner", probe],
                                env=env, timeout=RUN_SECONDS + 10)
     finally:
-        xvfb.terminate()
-        xvfb.wait()
+        end_process(xvfb, xvfb.terminate)
         shutil.rmtree(home, ignore_errors=True)
 
 
@@ -228,14 +243,16 @@ def inner(probe_path):
         # A text written through EditableText is pasted over the field: the next Calculate uses it.
         do_action(bus_control(main, "Option0"), "Toggle")
         main = until_model(lambda d: d[0]["by_name"]["Option0"]["value"] == 1, "page Option0")[0]
+        # Numbers are written and read with the model's decimal symbol, the locale's unless stored.
+        decimal = main["by_name"]["DecimalSymbol"]["text"]
         side = bus_control(main, "BTtrig(0)")
-        side.set_text_contents("012.50")
+        side.set_text_contents("012%s50" % decimal)
         written = main_dump()["by_name"]["BTtrig(0)"]["text"]
-        check(written == "012.50", "written text in the model: %r" % written)
+        check(written == "012%s50" % decimal, "written text in the model: %r" % written)
         check(side.get_text(0, -1) == written, "written text on the bus: %r" % side.get_text(0, -1))
         do_action(bus_control(main, "CalculateButton"), "Press")
         # The first side or angle is side a here.
-        main = until_model(lambda d: float(d[0]["by_name"]["BTtrig(2)"]["text"]) == 12.5, "side a = 12.5 from Calculate")[0]
+        main = until_model(lambda d: d[0]["by_name"]["BTtrig(2)"]["text"] == "12%s5" % decimal, "side a = 12.5 from Calculate")[0]
         for field in ("BTtrig(0)", "BTtrig(2)", "BTtrig(3)"):
             text = main["by_name"][field]["text"]
             check(bus_control(main, field).get_text(0, -1) == text, "%s on the bus is not the model's %r" % (field, text))
@@ -307,12 +324,7 @@ def inner(probe_path):
     finally:
         listener.deregister("object:property-change:accessible-name")
         if probe.poll() is None:
-            probe.stdin.close()
-            try:
-                probe.wait(WAIT_SECONDS)
-            except subprocess.TimeoutExpired:
-                probe.kill()
-                probe.wait()
+            end_process(probe, probe.stdin.close)
         # A sanitizer's finding at exit fails the run too.
         check(probe.returncode == 0, "the probe ended with %s" % probe.returncode)
 

@@ -50,7 +50,9 @@ tree=$out/tree
 dpkg-deb -x "$deb" "$tree"
 program=$tree/usr/bin/zintra-calculator
 if readelf -S "$program" | grep -qE '\.(symtab|debug_)'; then fail "the program is not stripped"; fi
-shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "the packaged program failed"
+# --version answers at once, without a display; a program that waits instead fails here.
+shown=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
+  fail "the packaged program failed or did not end within 20 seconds ($?)"
 [[ $shown == "zintra-calculator $version" ]] || fail "the packaged program says '$shown'"
 
 if command -v man >/dev/null; then

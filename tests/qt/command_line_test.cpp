@@ -2,6 +2,7 @@
 // stream, and its exit code, with and without a display.
 #include <QFileInfo>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -11,9 +12,10 @@ namespace {
 
 using Environment = QList<QPair<QString, QString>>;
 
-// A display number with no X server: no socket and no lock file of one.
+// A display number with no X server: no socket and no lock file of one. It starts at a random
+// number far above the ones people and other tests pick, so that no server takes it meanwhile.
 QString DeadDisplay() {
-    for (int n = 99;; ++n)
+    for (int n = QRandomGenerator::global()->bounded(1000, 30000);; ++n)
         if (!QFileInfo::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
             !QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             return QStringLiteral(":%1").arg(n);
@@ -124,11 +126,13 @@ void CommandLineTest::startsOnAnXServerWithNoOtherClient() {
     const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (xvfb.isEmpty()) QSKIP("Xvfb is not installed");
     const QString display = DeadDisplay();
+    // The server writes its number on standard output once it takes connections.
     QProcess server;
-    server.start(xvfb, {display, QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(xvfb, {display, QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
     QVERIFY(server.waitForStarted());
-    const QString socket = QStringLiteral("/tmp/.X11-unix/X") + display.mid(1);
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 10000);
+    QVERIFY2(server.waitForReadyRead(10000), "Xvfb told no display number within 10 seconds");
+    QCOMPARE(QString::fromLatin1(server.readLine()).trimmed(), display.mid(1));
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
