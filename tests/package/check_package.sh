@@ -29,6 +29,10 @@ expected=(
   usr/share/doc/zintra-calculator/copyright
   usr/share/doc/zintra-calculator/changelog.gz
 )
+# The user guide, as F1 shows it.
+for file in guide.md page-basic-trig.png page-triangle-line.png page-two-lines.png page-converter.png about.png; do
+  expected+=("usr/share/doc/zintra-calculator/$file")
+done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -52,6 +56,12 @@ program=$tree/usr/bin/zintra-calculator
 if readelf -S "$program" | grep -qE '\.(symtab|debug_)'; then fail "the program is not stripped"; fi
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "the packaged program failed"
 [[ $shown == "zintra-calculator $version" ]] || fail "the packaged program says '$shown'"
+
+# Every picture the installed guide shows lies beside it.
+docs=$tree/usr/share/doc/zintra-calculator
+for picture in $(grep -o '([a-z0-9-]*\.png)' "$docs/guide.md" | tr -d '()'); do
+  [[ -f $docs/$picture ]] || fail "the guide shows $picture, which the package lacks"
+done
 
 if command -v man >/dev/null; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tree/usr/share/man/man1/zintra-calculator.1.gz" 2>&1 >/dev/null)
