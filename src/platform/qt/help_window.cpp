@@ -1,6 +1,7 @@
 #include "platform/qt/help_window.h"
 
 #include <QKeySequence>
+#include <QScreen>
 #include <QScrollBar>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -24,9 +25,10 @@ HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(false);
     browser_->setSource(kGuide, QTextDocument::MarkdownResource);
-    // Wide enough for the guide's pictures, in the desktop's own font.
+    // Wide enough for the guide's pictures, in the desktop's own font, and within the screen.
     const QFontMetrics metrics = fontMetrics();
-    resize(metrics.averageCharWidth() * 90, metrics.height() * 40);
+    const QSize wanted(metrics.averageCharWidth() * 90, metrics.height() * 40);
+    resize(wanted.boundedTo(screen()->availableGeometry().size() * 0.9));
     new QShortcut(QKeySequence(Qt::Key_Escape), this, this, &QWidget::close);
 }
 
