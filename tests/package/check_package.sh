@@ -57,10 +57,16 @@ if readelf -S "$program" | grep -qE '\.(symtab|debug_)'; then fail "the program 
 shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) || fail "the packaged program failed"
 [[ $shown == "zintra-calculator $version" ]] || fail "the packaged program says '$shown'"
 
+# --help and the man page name the guide where the package puts it.
+guide=usr/share/doc/zintra-calculator/guide.md
+env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | grep -qF "/$guide" ||
+  fail "--help does not name /$guide"
+zcat "$tree/usr/share/man/man1/zintra-calculator.1.gz" | sed 's/\\-/-/g' | grep -qF "/$guide" ||
+  fail "the man page does not name /$guide"
+
 # Every picture the installed guide shows lies beside it.
-docs=$tree/usr/share/doc/zintra-calculator
-for picture in $(grep -o '([a-z0-9-]*\.png)' "$docs/guide.md" | tr -d '()'); do
-  [[ -f $docs/$picture ]] || fail "the guide shows $picture, which the package lacks"
+for picture in $(grep -o '([a-z0-9-]*\.png)' "$tree/$guide" | tr -d '()'); do
+  [[ -f $tree/$(dirname "$guide")/$picture ]] || fail "the guide shows $picture, which the package lacks"
 done
 
 if command -v man >/dev/null; then
