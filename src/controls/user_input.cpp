@@ -166,7 +166,7 @@ void PersonScroll(ScrollBar& bar, int value) {
 }
 
 void PersonHelp(Window& window) {
-    if (WindowTakesInput(window)) window.platform().ShowHelp(window.HelpSection());
+    if (WindowTakesInput(window)) window.platform().ShowHelp(window.helpSection());
 }
 
 void PersonClose(Window& window) {

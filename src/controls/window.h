@@ -40,7 +40,7 @@ public:
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string c) { caption_ = std::move(c); }
     // The section of the user guide that tells about what the window now shows; F1 opens it.
-    const std::string& HelpSection() const { return helpSection_; }
+    const std::string& helpSection() const { return helpSection_; }
     void SetHelpSection(std::string section) { helpSection_ = std::move(section); }
 
     float Left() const { return left_; }

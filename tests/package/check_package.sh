@@ -30,7 +30,8 @@ expected=(
   usr/share/doc/zintra-calculator/changelog.gz
 )
 # The user guide, as F1 shows it.
-for file in guide.md page-basic-trig.png page-triangle-line.png page-two-lines.png page-converter.png about.png; do
+for file in guide.md page-basic-trig.png page-triangle-line.png page-two-lines.png page-converter.png form2.png form3.png \
+  about.png; do
   expected+=("usr/share/doc/zintra-calculator/$file")
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -59,10 +60,12 @@ shown=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --versio
 
 # --help and the man page name the guide where the package puts it.
 guide=usr/share/doc/zintra-calculator/guide.md
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help | grep -qF "/$guide" ||
-  fail "--help does not name /$guide"
-zcat "$tree/usr/share/man/man1/zintra-calculator.1.gz" | sed 's/\\-/-/g' | grep -qF "/$guide" ||
-  fail "the man page does not name /$guide"
+# (Read whole first: grep -q stops reading at the first match, and pipefail would count the writer's
+# broken pipe as a failure.)
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
+grep -qF "/$guide" <<<"$help" || fail "--help does not name /$guide"
+man_page=$(zcat "$tree/usr/share/man/man1/zintra-calculator.1.gz")
+grep -qF "/$guide" <<<"${man_page//\\-/-}" || fail "the man page does not name /$guide"
 
 # Every picture the installed guide shows lies beside it.
 for picture in $(grep -o '([a-z0-9-]*\.png)' "$tree/$guide" | tr -d '()'); do
