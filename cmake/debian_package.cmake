@@ -1,6 +1,6 @@
 # The Debian package of the desktop program: `cpack -G DEB` in a build tree makes
-# zintra-calculator_<version>_<arch>.deb. Its documentation files and man page are installed
-# here; the program, desktop entry, metainfo and icons by src/platform/qt.
+# zintra-calculator_<version>_<arch>.deb. Its documentation files, user guide and man page are
+# installed here; the program, desktop entry, metainfo and icons by src/platform/qt.
 set(data ${PROJECT_SOURCE_DIR}/data)
 set(doc_dir ${CMAKE_INSTALL_DATADIR}/doc/zintra-calculator)
 
@@ -24,6 +24,8 @@ add_custom_target(zc_package_docs ALL DEPENDS ${compressed})
 
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/zintra-calculator.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${CMAKE_CURRENT_BINARY_DIR}/package/changelog.gz ${data}/debian/copyright DESTINATION ${doc_dir})
+# The user guide that F1 shows, with its pictures, for reading without the program.
+install(FILES ${ZC_GUIDE_FILES} DESTINATION ${doc_dir})
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME zintra-calculator)

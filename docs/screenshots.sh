@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Takes the screenshots in docs/: each page and the About dialog at 100 %, 150 % and 200 % scale,
-# and once more at 100 % under qt6ct's dark "darker" colour scheme (*-dark.png), in a virtual X
-# server with a real title bar (Xvfb, openbox, xdotool, ImageMagick and qt6ct).
+# Takes the screenshots in docs/: each page, the two point-entry dialogs and the About dialog at
+# 100 %, 150 % and 200 % scale, and once more at 100 % under qt6ct's dark "darker" colour scheme
+# (*-dark.png), in a virtual X server with a real title bar (Xvfb, openbox, xdotool, ImageMagick
+# and qt6ct).
 #   docs/screenshots.sh       builds the calculator where the run command does (build-app/) first
 # ZC_DISPLAY (":26") picks the X display instead of a random one.
 set -euo pipefail
@@ -38,11 +39,13 @@ grab() {
   import -window root -crop "$((width + l + r))x$((height + t + b))+$((x - l))+$((y - t))" +repage "$2"
 }
 
-# A click at (x, y) logical pixels inside the window named TITLE.
+# A click (or, with a fourth argument 2, a double-click) at (x, y) logical pixels inside the window
+# named TITLE.
 click() {
   local id
   id=$(xdotool search --onlyvisible --name "^$1\$" | head -1)
-  xdotool mousemove --window "$id" "$(awk "BEGIN{print int($2 * $scale)}")" "$(awk "BEGIN{print int($3 * $scale)}")" click 1
+  xdotool mousemove --window "$id" "$(awk "BEGIN{print int($2 * $scale)}")" "$(awk "BEGIN{print int($3 * $scale)}")" \
+    click --repeat "${4:-1}" --delay 80 1
   sleep 0.5
 }
 
@@ -60,6 +63,17 @@ take() {
     click "Zintra Calculator" "${page#*:}" 16
     grab "Zintra Calculator" "$here/page-${page%%:*}$suffix.png"
   done
+  # The two point-entry dialogs, opened by a double-click on point 1's x and closed by Alt+A (Cancel).
+  click "Zintra Calculator" 116 16
+  click "Zintra Calculator" 64 74 2
+  grab "Multiple Point Entry" "$here/form2$suffix.png"
+  xdotool key alt+a
+  sleep 0.5
+  click "Zintra Calculator" 236 16
+  click "Zintra Calculator" 64 74 2
+  grab "Multiple Point Entry" "$here/form3$suffix.png"
+  xdotool key alt+a
+  sleep 0.5
   click "Zintra Calculator" 20 16
   click "Zintra Calculator" 20 264
   grab "About Zintra Calculator" "$here/about$suffix.png"

@@ -59,6 +59,10 @@ public:
     virtual AppVersion Version() = 0;
     virtual NumberLocale Locale() = 0;
 
+    // Shows the user guide at the section (an anchor of the guide), in a help window of the
+    // program's own that stays open beside the windows.
+    virtual void ShowHelp(const std::string& section) = 0;
+
     // The operating system's system-information tool: its program path, if there is one.
     virtual std::optional<std::string> FindSystemInfo() = 0;
     // Starts the program at the path directly, without a shell; false when it cannot start.

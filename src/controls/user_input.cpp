@@ -163,6 +163,10 @@ void PersonScroll(ScrollBar& bar, int value) {
     if (Reachable(bar)) bar.SetValue(static_cast<std::int16_t>(value));
 }
 
+void PersonHelp(Window& window) {
+    if (WindowTakesInput(window)) window.platform().ShowHelp(window.helpSection());
+}
+
 void PersonClose(Window& window) {
     if (WindowTakesInput(window)) window.Unload();
 }

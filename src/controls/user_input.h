@@ -43,6 +43,8 @@ void PersonHome(TextBox& field);
 void PersonEnd(TextBox& field);
 // A scroll bar moved by the person to a new value (arrow, page or drag).
 void PersonScroll(ScrollBar& bar, int value);
+// F1: the user guide at the window's help section.
+void PersonHelp(Window& window);
 // The title-bar close box.
 void PersonClose(Window& window);
 

@@ -39,6 +39,9 @@ public:
     Platform& platform() const { return platform_; }
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string c) { caption_ = std::move(c); }
+    // The section of the user guide that tells about what the window now shows; F1 opens it.
+    const std::string& helpSection() const { return helpSection_; }
+    void SetHelpSection(std::string section) { helpSection_ = std::move(section); }
 
     float Left() const { return left_; }
     float Top() const { return top_; }
@@ -97,6 +100,7 @@ private:
     std::string name_;
     Platform& platform_;
     std::string caption_;
+    std::string helpSection_;
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
     WindowStateValue state_ = WindowStateValue::Normal;
     std::vector<std::unique_ptr<Control>> controls_;

@@ -30,6 +30,7 @@ Form2::Form2(Form1Model& form1)
       CancelButton(AddEntryButton(*this, "CancelButton", "C&ancel", 2, 2925)),
       form1_(form1) {
     SetUpEntryDialog(*this, 3915, 2925);
+    SetHelpSection("triangle-line-entry");
     Option2.Click = [this] { Option2_Click(); };
     Option3.Click = [this] { Option3_Click(); };
     Option6.Click = [this] { Option6_Click(); };

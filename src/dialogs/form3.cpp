@@ -23,6 +23,7 @@ Form3::Form3(Form1Model& form1)
       CancelButton(AddEntryButton(*this, "CancelButton", "C&ancel", 2, 1380)),
       form1_(form1) {
     SetUpEntryDialog(*this, 2340, 1380);
+    SetHelpSection("two-lines-entry");
 }
 
 void Form3::Form_Load() { CentreOver(*this, form1_); }

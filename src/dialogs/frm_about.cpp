@@ -63,6 +63,7 @@ frmAbout::frmAbout(Form1Model& form1)
     picIcon.SetAccessibleName("Zintra Calculator icon");
     VScroll1.SetAccessibleName(form1.VScroll1.accessibleName());
     SetCaption("About Zintra Calculator");
+    SetHelpSection("about");
     SetWidth(5730);
     SetHeight(3555);
     // Enter and Escape both apply the settings; only the close box discards them.

@@ -32,6 +32,7 @@ public:
     std::string AppTitle() override { return kAppTitle; }
     AppVersion Version() override { return version; }
     NumberLocale Locale() override { return locale; }
+    void ShowHelp(const std::string& section) override { helpShown = section; }
     std::optional<std::string> FindSystemInfo() override;
     bool Launch(const std::string& programPath) override;
 
@@ -43,6 +44,8 @@ public:
     int clipboardWrites = 0;
     std::string lastMessageBox;
     std::string lastLaunched;
+    // The section of the guide last shown; empty while the guide has not been asked for.
+    std::string helpShown;
     float screenWidth = 15360;
     float screenHeight = 11520;
     bool windowPositionsKnown = true;

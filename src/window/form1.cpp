@@ -18,6 +18,16 @@
 
 namespace zc {
 
+namespace {
+// The user guide's section of each page, by the page's frame.
+const char* PageHelpSection(const Form1& f, const Frame& page) {
+    if (&page == &f.Frame0) return "basic-trig";
+    if (&page == &f.Frame1) return "triangle-line";
+    if (&page == &f.Frame2) return "two-lines";
+    return "converter";
+}
+}  // namespace
+
 Form1::Form1(Platform& platform) : Form1Model(platform) { WireEvents(); }
 
 Form1::~Form1() = default;
@@ -38,6 +48,7 @@ void Form1::Form_Load() {
         page->SetLeft(120);
         page->SetTop(480);
     }
+    SetHelpSection(PageHelpSection(*this, Frame0));
     Pi = MakePi();
     CheckBusy = 0;
     TempInt = -1;
@@ -56,6 +67,7 @@ void Form1::Form_DblClick() { SetHeight(Height() == 4700 ? 5700 : 4700); }
 
 void Form1::ShowPage(const Frame& page, bool calculates) {
     for (Frame* p : {&Frame0, &Frame1, &Frame2, &Frame3}) p->SetVisible(p == &page);
+    SetHelpSection(PageHelpSection(*this, page));
     CalculateButton.SetEnabled(calculates);
 }
 

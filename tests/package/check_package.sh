@@ -29,6 +29,11 @@ expected=(
   usr/share/doc/zintra-calculator/copyright
   usr/share/doc/zintra-calculator/changelog.gz
 )
+# The user guide, as F1 shows it.
+for file in guide.md page-basic-trig.png page-triangle-line.png page-two-lines.png page-converter.png form2.png form3.png \
+  about.png; do
+  expected+=("usr/share/doc/zintra-calculator/$file")
+done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
 done
@@ -54,6 +59,20 @@ if readelf -S "$program" | grep -qE '\.(symtab|debug_)'; then fail "the program 
 shown=$(timeout 20 env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version) ||
   fail "the packaged program failed or did not end within 20 seconds ($?)"
 [[ $shown == "zintra-calculator $version" ]] || fail "the packaged program says '$shown'"
+
+# --help and the man page name the guide where the package puts it.
+guide=usr/share/doc/zintra-calculator/guide.md
+# (Read whole first: grep -q stops reading at the first match, and pipefail would count the writer's
+# broken pipe as a failure.)
+help=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --help)
+grep -qF "/$guide" <<<"$help" || fail "--help does not name /$guide"
+man_page=$(zcat "$tree/usr/share/man/man1/zintra-calculator.1.gz")
+grep -qF "/$guide" <<<"${man_page//\\-/-}" || fail "the man page does not name /$guide"
+
+# Every picture the installed guide shows lies beside it.
+for picture in $(grep -o '([a-z0-9-]*\.png)' "$tree/$guide" | tr -d '()'); do
+  [[ -f $tree/$(dirname "$guide")/$picture ]] || fail "the guide shows $picture, which the package lacks"
+done
 
 if command -v man >/dev/null; then
   warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$tree/usr/share/man/man1/zintra-calculator.1.gz" 2>&1 >/dev/null)

@@ -53,6 +53,7 @@ const NamedKey kKeys[] = {
     {"delete", true, [](Control& t) { PersonDelete(static_cast<TextBox&>(t)); }},
     {"enter", false, [](Control& t) { PersonEnter(t.window()); }},
     {"escape", false, [](Control& t) { PersonEscape(t.window()); }},
+    {"f1", false, [](Control& t) { PersonHelp(t.window()); }},
     {"home", true, [](Control& t) { PersonHome(static_cast<TextBox&>(t)); }},
     {"end", true, [](Control& t) { PersonEnd(static_cast<TextBox&>(t)); }},
 };

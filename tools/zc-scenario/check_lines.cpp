@@ -78,6 +78,7 @@ std::optional<std::string> Recorded(LineContext& c, std::string_view subject) {
     if (subject == "clipboard") return p.ClipboardGetText();
     if (subject == "messagebox") return p.lastMessageBox;
     if (subject == "launched") return p.lastLaunched;
+    if (subject == "help") return p.helpShown;
     return std::nullopt;
 }
 

@@ -12,7 +12,7 @@ const char* const kUsage =
     "  setup    locale DEC [GROUP] | setting KEY VALUE | screen W H | sysinfo none|PATH|broken PATH\n"
     "  actions  start | click T | dblclick T | focus T | type T TEXT | key T NAME | paste T | cut T |\n"
     "           set T.P VALUE | close W | minimize Form1 | restore Form1 | clipboard VALUE\n"
-    "  checks   expect T.P VALUE | expect beeps|clipboard|messagebox|launched|focus ... |\n"
+    "  checks   expect T.P VALUE | expect beeps|clipboard|messagebox|launched|help|focus ... |\n"
     "           expect open|closed W | expect setting KEY VALUE | near T.P NUMBER TOL | print ...\n"
     "paste T is the person's Ctrl+V of the clipboard's text into field T (focus first): a number\n"
     "field takes it as typed through its key filter, a field without a filter as it is. cut T is\n"

@@ -21,7 +21,9 @@ CommandLine::CommandLine() {
     QCoreApplication::setApplicationName(QStringLiteral("zintra-calculator"));
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
-    parser_.setApplicationDescription(QLatin1String(kAppSummary));
+    parser_.setApplicationDescription(QLatin1String(kAppSummary) +
+                                      QStringLiteral("\n\nPress F1 in any window for the user guide. The Debian package also\n"
+                                                     "installs it as /usr/share/doc/zintra-calculator/guide.md."));
     // Qt's own options are words after one dash, as in "-platform offscreen".
     parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addHelpOption();

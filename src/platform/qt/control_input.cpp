@@ -196,6 +196,9 @@ bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& ke
     case Qt::Key_Escape:
         view_.Person([&field] { PersonEscape(field.window()); });
         break;
+    case Qt::Key_F1:
+        view_.Person([&field] { PersonHelp(field.window()); });
+        break;
     case Qt::Key_Backspace:
         view_.Person([&field] { PersonBackspace(field); });
         break;

@@ -112,6 +112,7 @@ void QtPlatform::WindowUnloaded(Window& window) {
     }
     if (&window == main_) {
         main_ = nullptr;
+        delete help_;
         QCoreApplication::quit();
     }
 }
@@ -127,6 +128,11 @@ NumberLocale QtPlatform::Locale() {
     if (locale_) return *locale_;
     const QLocale system = QLocale::system();
     return {system.decimalPoint().toStdString(), system.groupSeparator().toStdString()};
+}
+
+void QtPlatform::ShowHelp(const std::string& section) {
+    if (help_ == nullptr) help_ = new HelpWindow;
+    help_->ShowSection(ToQString(section));
 }
 
 std::optional<std::string> QtPlatform::FindSystemInfo() { return FindSystemInformationTool(); }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/platform.h"
+#include "platform/qt/help_window.h"
 #include "platform/qt/window_view.h"
 
 namespace zc {
@@ -25,6 +26,8 @@ public:
     void ShowMain(Window& window);
     // The view showing the window while it is loaded, else nullptr.
     WindowView* ViewOf(const Window& window) const;
+    // The guide's window while it is open, else nullptr.
+    HelpWindow* helpWindow() const { return help_; }
 
     std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
                            const std::string& defaultText) override;
@@ -43,6 +46,7 @@ public:
     std::string AppTitle() override;
     AppVersion Version() override;
     NumberLocale Locale() override;
+    void ShowHelp(const std::string& section) override;
     std::optional<std::string> FindSystemInfo() override;
     bool Launch(const std::string& programPath) override;
 
@@ -54,6 +58,7 @@ private:
     // The open windows, oldest first.
     std::vector<std::pair<const Window*, QPointer<WindowView>>> views_;
     const Window* main_ = nullptr;
+    QPointer<HelpWindow> help_;
     bool positionsKnown_;
     const std::optional<NumberLocale> locale_;
     bool settingsProblemTold_ = false;

@@ -201,6 +201,9 @@ void WindowView::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_Escape:
         reject();
         break;
+    case Qt::Key_F1:
+        Person([this] { PersonHelp(*window_); });
+        break;
     default:
         QWidget::keyPressEvent(event);
         break;
