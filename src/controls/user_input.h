@@ -32,8 +32,8 @@ void PersonDelete(TextBox& field);
 // A paste of the clipboard's text (the caller reads it). A field with a key filter (a KeyPress
 // handler) takes it as typed, character by character, so only what the filter accepts lands and
 // MaxLength holds; control characters (line ends, tabs) are no keys and are dropped. A field
-// without one takes the text as it is in place of the selection, cut to MaxLength, as one Change;
-// a locked one takes nothing.
+// without one takes the text as it is (on one line where the field joins pasted lines) in place
+// of the selection, cut to MaxLength, as one Change; a locked one takes nothing.
 void PersonPaste(TextBox& field, const std::string& utf8);
 // Cut puts the selection on the clipboard and deletes it as one Change; a locked field or an empty
 // selection does nothing.

@@ -47,7 +47,9 @@ inline const QPoint kBareBackground(96, 12);
 class Session {
 public:
     // positionsKnown false: a platform that, like Wayland, neither tells nor takes window positions.
-    explicit Session(bool positionsKnown = true) {
+    // A decimal point and a comma for grouping whatever the machine's locale, unless the test
+    // names another: what the tests check is the binding, not the locale the machine happens to have.
+    explicit Session(bool positionsKnown = true, NumberLocale locale = {".", ","}) : platform(std::move(locale)) {
         platform.SetWindowPositionsKnown(positionsKnown);
         form.Load();
         platform.ShowMain(form);
@@ -80,9 +82,7 @@ public:
         return widget;
     }
 
-    // A decimal point and a comma for grouping whatever the machine's locale: what the tests
-    // check is the binding, not the locale the machine happens to have.
-    QtPlatform platform{NumberLocale{".", ","}};
+    QtPlatform platform;
     Form1 form{platform};
 };
 
