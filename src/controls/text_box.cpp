@@ -40,6 +40,20 @@ void TextBox::SetLocked(bool v) {
     Notify(Property::Locked);
 }
 
+std::string JoinLines(std::string_view text) {
+    std::string joined;
+    bool inRun = false;
+    for (const char c : text) {
+        const bool breaks = c == '\t' || c == '\n' || c == '\r';
+        if (!breaks)
+            joined += c;
+        else if (!inRun)
+            joined += ' ';
+        inRun = breaks;
+    }
+    return joined;
+}
+
 void TextBox::ReplaceSelection(const std::string& inserted) {
     const std::size_t from = utf8::Offset(text_, selStart_);
     const std::size_t to = utf8::Offset(text_, selStart_ + selLength_);

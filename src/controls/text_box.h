@@ -3,6 +3,7 @@
 // not bytes; the text itself is UTF-8.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "controls/control.h"
@@ -31,6 +32,10 @@ public:
     void SetMaxLength(int v) { maxLength_ = v; }
     Alignment alignment() const { return alignment_; }
     void SetAlignment(Alignment a) { alignment_ = a; }
+    // A field that takes a paste on its one line, each run of tabs and line breaks as one space
+    // (the point lists, whose numbers they separate); others take the pasted text as it is.
+    bool joinsPastedLines() const { return joinsPastedLines_; }
+    void SetJoinsPastedLines(bool v) { joinsPastedLines_ = v; }
 
     // The person's edit: replaces the selection with the text and raises Change; the caret
     // goes behind the inserted text.
@@ -53,6 +58,10 @@ private:
     bool locked_ = false;
     int maxLength_ = 0;
     Alignment alignment_ = Alignment::Left;
+    bool joinsPastedLines_ = false;
 };
+
+// The text with each run of tabs and line breaks (LF, CR, CR LF) as one space.
+std::string JoinLines(std::string_view text);
 
 }  // namespace zc

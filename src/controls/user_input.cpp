@@ -98,11 +98,12 @@ void PersonPaste(TextBox& field, const std::string& text) {
         field.Paste(text);
         return;
     }
+    const std::string pasted = field.joinsPastedLines() ? JoinLines(text) : text;
     const int room = field.MaxLength() - (field.Length() - field.SelLength());
-    if (field.MaxLength() > 0 && room < utf8::Length(text))
-        field.ReplaceSelection(text.substr(0, utf8::Offset(text, std::max(room, 0))));
+    if (field.MaxLength() > 0 && room < utf8::Length(pasted))
+        field.ReplaceSelection(pasted.substr(0, utf8::Offset(pasted, std::max(room, 0))));
     else
-        field.ReplaceSelection(text);
+        field.ReplaceSelection(pasted);
 }
 
 void PersonCut(TextBox& field) {

@@ -30,8 +30,8 @@ void PersonBackspace(TextBox& field);
 // caret and raises Change; a locked field refuses it.
 void PersonDelete(TextBox& field);
 // A paste of the clipboard's text (the caller reads it). A locked field takes nothing. A field with
-// a Paste handler takes it through that; any other takes the text as it is in place of the
-// selection, cut to MaxLength, as one Change.
+// a Paste handler takes it through that; any other takes the text as it is (on one line where the
+// field joins pasted lines) in place of the selection, cut to MaxLength, as one Change.
 void PersonPaste(TextBox& field, const std::string& utf8);
 // Cut puts the selection on the clipboard and deletes it as one Change; a locked field or an empty
 // selection does nothing.

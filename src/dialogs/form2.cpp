@@ -40,7 +40,7 @@ Form2::Form2(Form1Model& form1)
 void Form2::Form_Load() { CentreOver(*this, form1_); }
 
 void Form2::ReadPoint(std::string& remaining, std::int16_t row) {
-    point_entry::ReadPoint(remaining, form1_.PointX, form1_.PointY, form1_.PointZ, row, form1_.num);
+    point_entry::ReadPoint(remaining, form1_.PointX, form1_.PointY, form1_.PointZ, row, form1_);
 }
 
 void Form2::OKButton_Click() {

@@ -37,7 +37,7 @@ void Form3::OKButton_Click() {
                 if (Option3.Value()) row = 3;
                 if (Option4.Value()) row = 4;
             }
-            ReadPoint(remaining, form1_.LPointX, form1_.LPointY, form1_.LPointZ, row, form1_.num);
+            ReadPoint(remaining, form1_.LPointX, form1_.LPointY, form1_.LPointZ, row, form1_);
         }
     }
     Unload();

@@ -3,6 +3,7 @@
 #include "dialogs/point_list.h"
 #include "controls/accessible_words.h"
 #include "controls/layout.h"
+#include "form1_model/form1_model.h"
 
 namespace zc::point_entry {
 
@@ -15,9 +16,9 @@ constexpr float kRowTop = 480;
 constexpr float kRowHeight = 285;
 constexpr float kSmallButton = 300;
 
-void ReadNumber(std::string& remaining, TextBox& field, const NumberText& num) {
+void ReadNumber(std::string& remaining, TextBox& field, const Form1Model& form1) {
     if (remaining.empty()) return;
-    field.SetText(num.DoubleToText(GetNumber(remaining)));
+    field.SetText(form1.num.DoubleToText(GetNumber(remaining, form1.DecimalSymbol.Text())));
 }
 }  // namespace
 
@@ -36,6 +37,7 @@ TextBox& AddListRow(Window& w, Frame& in, int number, bool selectsAllOnFocus) {
     TextBox& list = AddField(w, "Text" + n, kNoIndex, &in,
                              {480, kRowTop, right - kSmallButton - 60 - 480, kRowHeight}, {"", Alignment::Left});
     list.SetAccessibleName(FrameWords(list) + ": point list");
+    list.SetJoinsPastedLines(true);
     CommandButton& copy = AddButton(w, "CopyButton" + n, &in, {right - kSmallButton, kRowTop, kSmallButton, kRowHeight},
                                     "C", "Copy Text to Clipboard");
     Platform& platform = w.platform();
@@ -61,10 +63,10 @@ Label& AddBlankLineNote(Window& w, float top) {
 }
 
 void ReadPoint(std::string& remaining, const ControlArray<TextBox>& x, const ControlArray<TextBox>& y,
-               const ControlArray<TextBox>& z, int row, const NumberText& num) {
-    ReadNumber(remaining, x(row), num);
-    ReadNumber(remaining, y(row), num);
-    ReadNumber(remaining, z(row), num);
+               const ControlArray<TextBox>& z, int row, const Form1Model& form1) {
+    ReadNumber(remaining, x(row), form1);
+    ReadNumber(remaining, y(row), form1);
+    ReadNumber(remaining, z(row), form1);
 }
 
 }  // namespace zc::point_entry

@@ -4,7 +4,10 @@
 #include <string>
 
 #include "controls/window.h"
-#include "numeric/number_text.h"
+
+namespace zc {
+class Form1Model;
+}
 
 namespace zc::point_entry {
 
@@ -45,9 +48,10 @@ void SetUpEntryDialog(Dialog& d, float height, float buttonsTop) {
     d.CancelButton.Click = [&d] { d.CancelButton_Click(); };
 }
 
-// The next three numbers of the list into the row's X, Y and Z fields, each only while the list
-// still holds a number; the text is the locale's number text.
+// The next three numbers of the list into the row's X, Y and Z fields of form1, each only while
+// the list still holds a number, read with form1's DecimalSymbol; the text is the locale's number
+// text.
 void ReadPoint(std::string& remaining, const ControlArray<TextBox>& x, const ControlArray<TextBox>& y,
-               const ControlArray<TextBox>& z, int row, const NumberText& num);
+               const ControlArray<TextBox>& z, int row, const Form1Model& form1);
 
 }  // namespace zc::point_entry

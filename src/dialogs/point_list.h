@@ -1,7 +1,8 @@
 #pragma once
-// The point-list text of the entry dialogs: numbers separated by spaces, read one at a time, and
-// the paste, copy and focus behaviours of the list fields.
+// The point-list text of the entry dialogs: numbers separated by spaces, tabs and line breaks,
+// read one at a time, and the paste, copy and focus behaviours of the list fields.
 #include <string>
+#include <string_view>
 
 namespace zc {
 
@@ -9,11 +10,13 @@ class TextBox;
 class Platform;
 
 // The first number of the list (0 when it cannot be read); DataIn keeps the rest, trimmed of
-// spaces. Only the space separates numbers; each is read with "." as its decimal point.
-double GetNumber(std::string& DataIn);
-// A list of nothing but spaces holds no number: the entry dialogs transfer nothing from it.
+// separators. A run of spaces, tabs and line breaks separates numbers. Each is read with "." as
+// its decimal point and, when decimalSymbol (the main window's DecimalSymbol) is ",", with ","
+// as well, so that the numbers the program writes read back.
+double GetNumber(std::string& DataIn, std::string_view decimalSymbol);
+// A list of nothing but separators holds no number: the entry dialogs transfer nothing from it.
 bool IsBlank(const std::string& DataIn);
-// The list field's text, two spaces, then the clipboard's text.
+// The list field's text, two spaces, then the clipboard's text on one line (JoinLines).
 void PasteList(TextBox& list, Platform& platform);
 // Selects the whole list and puts it on the clipboard.
 void CopyList(TextBox& list, Platform& platform);

@@ -1,6 +1,7 @@
 // Any text as the lines of a scenario file, through the runner's reading of a line: its words and
 // the names in them. Only a ScenarioError may come out; every word it gives reads back the same
-// when written in quotes; a line is skipped exactly when it has no words or starts with '#'; and
+// when written in quotes, and its quoted form holds no line break, so it stays one line of a
+// file and of a report; a line is skipped exactly when it has no words or starts with '#'; and
 // a name that finds a control or window is one the runner writes back as a name of that same one.
 #include <algorithm>
 #include <cstdint>
@@ -42,7 +43,10 @@ void CheckWords(std::string_view line, const std::vector<Word>& words) {
         if (!w.quoted && (w.text.empty() || w.text.find_first_of(" \t") != std::string::npos))
             Finding("a bare word is empty or holds a blank", line);
         if (!w.quoted && w.text.front() == '"') Finding("a bare word starts with a quote", line);
-        again += (again.empty() ? "" : " ") + zc::scenario::Quoted(w.text);
+        const std::string quoted = zc::scenario::Quoted(w.text);
+        if (quoted.find_first_of("\n\r") != std::string::npos)
+            Finding("a word written in quotes holds a line break", line);
+        again += (again.empty() ? "" : " ") + quoted;
     }
     std::vector<Word> reread;
     try {

@@ -26,6 +26,8 @@ std::string QuotedValue(std::string_view line, std::size_t& at) {
         case '"': value += '"'; break;
         case '\\': value += '\\'; break;
         case 't': value += '\t'; break;
+        case 'n': value += '\n'; break;
+        case 'r': value += '\r'; break;
         default: throw ScenarioError(std::string("unknown escape \\") + line[at] + " in a quoted value");
         }
     }
@@ -57,8 +59,14 @@ std::vector<Word> SplitWords(std::string_view line) {
 std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
-        if (c == '"' || c == '\\') out += '\\';
-        out += c == '\t' ? std::string("\\t") : std::string(1, c);
+        switch (c) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c; break;
+        }
     }
     return out + "\"";
 }
