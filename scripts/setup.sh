@@ -11,10 +11,11 @@ set -euo pipefail
 app=(cmake g++ make qt6-base-dev libxcb1-dev libgl-dev)
 # The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets,
 # locales, which holds the sources localedef makes the tests' decimal-comma locale from, and
-# dpkg-dev and file, with which CPack finds the package's dependencies, and what the accessibility
-# test reads the real window with (a virtual display and an AT-SPI bus of its own).
+# dpkg-dev and file, with which CPack finds the package's dependencies, what the accessibility
+# test reads the real window with (a virtual display and an AT-SPI bus of its own), and xdotool,
+# with which a test waits for the real window.
 tests=(libgtest-dev libgmock-dev pkg-config clang libclang-rt-14-dev locales dpkg-dev file
-  xvfb dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
+  xvfb xdotool dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0)
 packages=("${app[@]}")
 with_tests=1
 for flag in "$@"; do
