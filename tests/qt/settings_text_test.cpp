@@ -17,7 +17,8 @@ private slots:
     void handWrittenTextsReadAsWritten();
     void savedTextsReadBackAsTheyWere_data();
     void savedTextsReadBackAsTheyWere();
-    void aSaveKeepsWhatElseTheFileHolds();
+    void aSaveRewritesOnlyItsOwnLines_data();
+    void aSaveRewritesOnlyItsOwnLines();
 
 private:
     TemporarySettings settings_;
@@ -94,20 +95,50 @@ void SettingsTextTest::savedTextsReadBackAsTheyWere() {
     QCOMPARE(Q(Session().form.DecimalSymbol.Text()), text);
 }
 
-// A person's comments, the order of the lines, and the keys and sections of other programs stay.
-void SettingsTextTest::aSaveKeepsWhatElseTheFileHolds() {
-    const QByteArray before = "; my settings\n[Other]\nKey=a, b ; not mine\n\n[Settings]\nRoundTo=2\n; the symbols\n"
-                              "DecimalSymbol=,\nExtra=x\n\n[Later]\nA=1\n";
+void SettingsTextTest::aSaveRewritesOnlyItsOwnLines_data() {
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("roundTo");
+    QTest::addColumn<QByteArray>("after");
+    // The window sets RoundTo to 4 and saves; the keys it adds follow the section's last entry.
+    const QByteArray added = "MainLeft=1000\nMainTop=1000\nDecimalSymbol=.\nDigitGroupingSymbol=\",\"\n";
+    const QByteArray section = "[Settings]\nMainLeft=1000\nMainTop=1000\nRoundTo=4\nDecimalSymbol=.\nDigitGroupingSymbol=\",\"\n";
+    // A person's comments, the order of the lines, the keys and sections of other programs stay.
+    QTest::newRow("comments and other sections")
+        << QByteArray("; my settings\n[Other]\nKey=a, b ; not mine\n\n[Settings]\nRoundTo=2\n; the symbols\n"
+                      "DecimalSymbol=,\nExtra=x\n\n[Later]\nA=1\n")
+        << "2"
+        << QByteArray("; my settings\n[Other]\nKey=a, b ; not mine\n\n[Settings]\nRoundTo=4\n; the symbols\n"
+                      "DecimalSymbol=\",\"\nExtra=x\nMainLeft=1000\nMainTop=1000\nDigitGroupingSymbol=\",\"\n\n[Later]\nA=1\n");
+    QTest::newRow("no line break at the end") << QByteArray("[Settings]\nRoundTo=2") << "2" << "[Settings]\nRoundTo=4\n" + added;
+    QByteArray crlf = "[Settings]\nRoundTo=4\n" + added;
+    crlf.replace("\n", "\r\n");
+    QTest::newRow("CR LF line breaks") << QByteArray("[Settings]\r\nRoundTo=2\r\n") << "2" << crlf;
+    QTest::newRow("byte order mark") << QByteArray("\xef\xbb\xbf[Settings]\nRoundTo=2\n") << "2"
+                                     << "\xef\xbb\xbf[Settings]\nRoundTo=4\n" + added;
+    // Where a key stands twice the last counts; it is written once.
+    QTest::newRow("a key twice") << QByteArray("[Settings]\nRoundTo=2\nRoundTo=5\n") << "5" << "[Settings]\nRoundTo=4\n" + added;
+    QTest::newRow("the section twice")
+        << QByteArray("[Settings]\nRoundTo=2\n\n[Other]\nA=1\n\n[Settings]\nRoundTo=1\n") << "1"
+        << "[Settings]\nRoundTo=4\n" + added + "\n[Other]\nA=1\n\n[Settings]\n";
+    QTest::newRow("a value continued on the next line") << QByteArray("[Settings]\nRoundTo=\\\n2\n") << "2"
+                                                        << "[Settings]\nRoundTo=4\n" + added;
+    // Keys outside the section are another section's, here [General].
+    QTest::newRow("keys before any section") << QByteArray("RoundTo=2\n") << "3" << "RoundTo=2\n\n" + section;
+    QTest::newRow("an empty file") << QByteArray() << "3" << section;
+}
+
+void SettingsTextTest::aSaveRewritesOnlyItsOwnLines() {
+    QFETCH(QByteArray, before);
+    QFETCH(QString, roundTo);
+    QFETCH(QByteArray, after);
     WriteSettingsText(before);
     {
         Session s;
-        QCOMPARE(Q(s.form.RoundTo.Text()), QStringLiteral("2"));
+        QCOMPARE(Q(s.form.RoundTo.Text()), roundTo);
         s.form.RoundTo.SetText("4");
         s.Exit();
     }
-    QCOMPARE(SettingsText(), "; my settings\n[Other]\nKey=a, b ; not mine\n\n[Settings]\nRoundTo=4\n; the symbols\n"
-                             "DecimalSymbol=\",\"\nExtra=x\nMainLeft=1000\nMainTop=1000\nDigitGroupingSymbol=\",\"\n\n"
-                             "[Later]\nA=1\n");
+    QCOMPARE(SettingsText(), after);
 }
 
 QTEST_MAIN(SettingsTextTest)

@@ -188,13 +188,15 @@ QByteArray WithIniValues(QByteArrayView file, const QString& section, const std:
         if (lines[i].header ? lines[i].inSection : lines[i].entry && last) last = i;
     }
 
+    // The lines written end as the file's first line does.
+    const QByteArray eol = !lines.empty() && file.sliced(lines[0].end).startsWith("\r\n") ? "\r\n" : "\n";
     std::vector<bool> written(entries.size(), false);
     QByteArray out;
-    auto endLine = [&out] {
-        if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r')) out += '\n';
+    auto endLine = [&] {
+        if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r')) out += eol;
     };
     auto write = [&](std::size_t k) {
-        out += QByteArray::fromStdString(entries[k].key) + '=' + StoredForm(QString::fromStdString(entries[k].text)) + '\n';
+        out += QByteArray::fromStdString(entries[k].key) + '=' + StoredForm(QString::fromStdString(entries[k].text)) + eol;
         written[k] = true;
     };
     auto writeTheRest = [&] {
@@ -221,8 +223,8 @@ QByteArray WithIniValues(QByteArrayView file, const QString& section, const std:
     out += file.sliced(copied);
     if (!last) {
         endLine();
-        if (!out.isEmpty()) out += '\n';
-        out += '[' + section.toUtf8() + "]\n";
+        if (!out.isEmpty()) out += eol;
+        out += '[' + section.toUtf8() + ']' + eol;
         writeTheRest();
     }
     return out;

@@ -16,7 +16,7 @@ namespace zc {
 
 namespace {
 // Long enough for another program's save to end, short enough that the exit never seems to hang.
-constexpr int kLockWaitMs = 1500;
+constexpr int kLockWaitMs = 1000;
 
 QString NotSaved(const QString& why) { return QStringLiteral("the settings were not saved: ") + why; }
 
