@@ -1,7 +1,10 @@
 #pragma once
 // What the tests of the desktop binding share: one run of the calculator on the offscreen
 // platform, the widgets by their controls' names, and a settings store of their own.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QSettings>
 #include <QFile>
 #include <QTemporaryDir>
@@ -40,6 +43,17 @@ private:
     QTemporaryDir dir_;
 };
 
+// The settings file's bytes, and a file written by hand.
+inline QByteArray SettingsText() {
+    QFile file(SettingsPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+inline void WriteSettingsText(const QByteArray& text) {
+    QDir().mkpath(QFileInfo(SettingsPath()).path());
+    QFile file(SettingsPath());
+    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) qFatal("cannot write the settings file");
+}
+
 // A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
 inline const QPoint kBareBackground(96, 12);
 
@@ -64,6 +78,12 @@ public:
     }
     Session(const Session&) = delete;
     Session& operator=(const Session&) = delete;
+
+    // Exits as a person does, which saves the settings.
+    void Exit() {
+        QTest::mouseClick(Widget<QAbstractButton>("ExitButton"), Qt::LeftButton);
+        if (form.loaded()) qFatal("the main window is still loaded after Exit");
+    }
 
     WindowView* view() const { return platform.ViewOf(form); }
     // The view of an open dialog, once it is the active window (as a window manager makes it).

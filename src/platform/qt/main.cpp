@@ -7,10 +7,12 @@
 #include "platform/qt/command_line.h"
 #include "platform/qt/display_check.h"
 #include "platform/qt/qt_platform.h"
+#include "platform/qt/standard_streams.h"
 #include "platform/qt/startup_clock.h"
 #include "window/form1.h"
 
 int main(int argc, char* argv[]) {
+    zc::OpenClosedStandardStreams();
     zc::CommandLine commandLine;
     commandLine.AnswerBeforeStart(argc, argv);
     // Checked before Qt starts, which would abort with a long message of its own.

@@ -6,23 +6,21 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QSettings>
+#include <QFile>
 
 #include "controls/app_info.h"
 #include "platform/qt/accessible_roles.h"
 #include "platform/qt/app_id.h"
+#include "platform/qt/ini_text.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/settings_file.h"
+#include "platform/qt/settings_writer.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
 
 namespace zc {
 
 namespace {
-
-QString SettingsKey(const std::string& section, const std::string& key) {
-    return ToQString(section) + QLatin1Char('/') + ToQString(key);
-}
 
 // The screen's usable area, across every monitor, reaching to its right and bottom edges.
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
@@ -64,20 +62,18 @@ std::string QtPlatform::GetSetting(const std::string& app, const std::string& se
                                    const std::string& defaultText) {
     const QString path = SettingsPath(app);
     if (path.isEmpty()) return defaultText;
-    const QSettings store(path, QSettings::IniFormat);
-    const QVariant value = store.value(SettingsKey(section, key));
-    return value.isValid() ? value.toString().toStdString() : defaultText;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return defaultText;
+    const std::optional<QString> text = IniValue(file.readAll(), ToQString(section), ToQString(key));
+    return text ? text->toStdString() : defaultText;
 }
 
 void QtPlatform::SaveSettings(const std::string& app, const std::string& section,
                               const std::vector<Setting>& entries) {
     const QString path = SettingsPath(app);
     if (path.isEmpty()) return;
-    QSettings store(path, QSettings::IniFormat);
-    for (const auto& [key, text] : entries)
-        store.setValue(SettingsKey(section, key), ToQString(text));
-    // QSettings writes a new file and renames it over the old one, all keys at once.
-    store.sync();
+    if (const QString problem = SaveIniFile(path, ToQString(section), entries); !problem.isEmpty())
+        qWarning("%s", qPrintable(problem));
 }
 
 void QtPlatform::ClipboardClear() { QGuiApplication::clipboard()->clear(); }

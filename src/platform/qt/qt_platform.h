@@ -1,5 +1,5 @@
 #pragma once
-// The platform on Qt: the per-user settings in QSettings, the clipboard, beep, message box, screen,
+// The platform on Qt: the per-user settings in an INI file, the clipboard, beep, message box, screen,
 // locale and program launch, and the views of the windows that are open.
 #include <QPointer>
 #include <optional>

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <filesystem>
 #include <system_error>
 
@@ -15,17 +16,21 @@ QString AbsoluteFolder(const char* variable) {
     return QDir::isAbsolutePath(folder) ? folder : QString();
 }
 
-QString ConfigFolder() {
-    if (QString config = AbsoluteFolder("XDG_CONFIG_HOME"); !config.isEmpty()) return config;
-    if (const QString home = AbsoluteFolder("HOME"); !home.isEmpty()) return home + QLatin1String("/.config");
-    return {};
+// The folder that holds the settings, or why there is none, as a SettingsFile.
+SettingsFile ConfigFolder() {
+    if (QString config = AbsoluteFolder("XDG_CONFIG_HOME"); !config.isEmpty()) return {config, {}};
+    const QString home = AbsoluteFolder("HOME");
+    if (home.isEmpty()) return {{}, QStringLiteral("no home folder (HOME and XDG_CONFIG_HOME unset, empty or relative)")};
+    // A home that is not there is not the program's to make: a mistyped HOME, or a home on a
+    // share that did not mount, where a folder made in its place would hide it.
+    if (!QFileInfo(home).isDir()) return {{}, QStringLiteral("the home folder ") + home + QStringLiteral(" is not there")};
+    return {home + QLatin1String("/.config"), {}};
 }
 }  // namespace
 
 SettingsFile FindSettingsFile(const QString& organization, const QString& app) {
-    const QString folder = ConfigFolder();
-    if (folder.isEmpty())
-        return {{}, QStringLiteral("no home folder (HOME and XDG_CONFIG_HOME unset, empty or relative): the settings are not kept")};
+    const auto [folder, problem] = ConfigFolder();
+    if (!problem.isEmpty()) return {{}, problem + QStringLiteral(": the settings are not kept")};
     const QString file = folder + QLatin1Char('/') + organization + QLatin1Char('/') + app + QLatin1String(".conf");
     namespace fs = std::filesystem;
     const fs::path path(QFile::encodeName(file).toStdString());

@@ -1,7 +1,7 @@
 #pragma once
 // Where an application's per-user settings file lives, and whether the program may use it: the
-// file "ORGANIZATION/APP.conf" in XDG_CONFIG_HOME, else in ~/.config, read and written only
-// when it is a regular file, a link to one, or not there yet.
+// file "ORGANIZATION/APP.conf" in XDG_CONFIG_HOME, else in ~/.config of a home folder that is
+// there, read and written only when it is a regular file, a link to one, or not there yet.
 #include <QString>
 
 namespace zc {
