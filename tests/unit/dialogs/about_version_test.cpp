@@ -2,8 +2,8 @@
 // plain integers; and its title, the application title.
 #include <gtest/gtest.h>
 
+#include "dialogs/frm_about.h"
 #include "testing/memory_platform.h"
-#include "window/form1.h"
 
 namespace zc {
 namespace {
@@ -20,13 +20,11 @@ TEST(AboutVersion, ShowsTheBuildsNumbersWithoutLeadingZeros) {
     for (const auto& c : cases) {
         MemoryPlatform platform;
         platform.version = c.version;
-        Form1 form1(platform);
-        form1.Load();
-        form1.AboutButton_Click();
-        Window* about = form1.OpenDialog("frmAbout");
-        ASSERT_NE(about, nullptr);
-        EXPECT_EQ(about->Find("lblVersion")->Caption(), c.shown);
-        EXPECT_EQ(about->Find("lblTitle")->Caption(), platform.AppTitle());
+        Form1Model form1(platform);
+        frmAbout about(form1);
+        about.Load();
+        EXPECT_EQ(about.lblVersion.Caption(), c.shown);
+        EXPECT_EQ(about.lblTitle.Caption(), platform.AppTitle());
     }
 }
 

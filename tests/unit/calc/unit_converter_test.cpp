@@ -1,5 +1,5 @@
-// The unit converter's rows on a loaded window: the digits read afresh for each result, a row
-// failing half-way, and the members that are not inputs.
+// The unit converter's rows, each run as the window runs it on a change of the row's input: the
+// digits read afresh for each result, a row failing half-way, and the members that are not inputs.
 #include "calc/unit_converter.h"
 
 #include <gtest/gtest.h>
@@ -9,7 +9,6 @@
 
 #include "case_name.h"
 #include "testing/memory_platform.h"
-#include "window/form1.h"
 
 namespace zc {
 namespace {
@@ -28,26 +27,26 @@ struct RowCase {
 
 class ConverterRow : public testing::TestWithParam<RowCase> {
 protected:
-    void SetUp() override {
-        form.Load();
-        form.LabelMessage.SetCaption("");
-        platform.beeps = 0;
-    }
-
     // The first result's write changes the digits before the second result is worked.
     void OnFirstResult(const std::string& digits) {
         TextBox& first = form.LduMmInch(GetParam().input + 1);
         first.Change = [this, digits] { form.RoundTo.SetText(digits); };
     }
 
+    // The input written, then its Change as the window wires it.
+    void Convert(const RowCase& c) {
+        form.LduMmInch(c.input).SetText(c.value);
+        LduMmInch_Change(form, c.input);
+    }
+
     MemoryPlatform platform;
-    Form1 form{platform};
+    Form1Model form{platform};
 };
 
 TEST_P(ConverterRow, ReadsTheDigitsAfreshForTheSecondResult) {
     const RowCase& c = GetParam();
     OnFirstResult("1");
-    form.LduMmInch(c.input).SetText(c.value);
+    Convert(c);
     EXPECT_EQ(form.LduMmInch(c.input + 1).Text(), c.firstAtThree);
     EXPECT_EQ(form.LduMmInch(c.input + 2).Text(), c.secondAtOne);
     EXPECT_EQ(form.LabelMessage.Caption(), "");
@@ -56,11 +55,11 @@ TEST_P(ConverterRow, ReadsTheDigitsAfreshForTheSecondResult) {
 
 TEST_P(ConverterRow, AFailingSecondResultKeepsTheFirst) {
     const RowCase& c = GetParam();
-    const std::string secondBefore = form.LduMmInch(c.input + 2).Text();
+    form.LduMmInch(c.input + 2).SetText("7");  // the result a run before showed
     OnFirstResult("x");
-    form.LduMmInch(c.input).SetText(c.value);
+    Convert(c);
     EXPECT_EQ(form.LduMmInch(c.input + 1).Text(), c.firstAtThree);
-    EXPECT_EQ(form.LduMmInch(c.input + 2).Text(), secondBefore);
+    EXPECT_EQ(form.LduMmInch(c.input + 2).Text(), "7");
     EXPECT_EQ(form.LabelMessage.Caption(), c.errorText);
     EXPECT_EQ(form.ErrorMessage, "Unknown Error!");
     EXPECT_EQ(platform.beeps, 1);
@@ -74,8 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Table, ConverterRow,
 
 TEST(ConverterMembers, OnlyTheThreeInputsStartAConversion) {
     MemoryPlatform platform;
-    Form1 form{platform};
-    form.Load();
+    Form1Model form{platform};
     for (int i = 1; i <= 9; ++i) form.LduMmInch(i).SetText("x");
     form.ErrorMessage = "pending";
     platform.beeps = 0;
