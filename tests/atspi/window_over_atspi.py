@@ -285,9 +285,9 @@ def inner(probe_path):
         do_action(bus_control(main, "Option1"), "Toggle")
         main = until_model(lambda d: d[0]["by_name"]["Option1"]["value"] == 1, "page Option1")[0]
         # A written "-" is the number's sign: it does not negate the text it replaces.
-        bus_control(main, "PointX(2)").set_text_contents("-12.5")
+        bus_control(main, "PointX(2)").set_text_contents("-12%s5" % decimal)
         written = main_dump()["by_name"]["PointX(2)"]["text"]
-        check(written == "-12.5", "a written negative number in the model: %r" % written)
+        check(written == "-12%s5" % decimal, "a written negative number in the model: %r" % written)
         bus_control(main, "PointY(3)").set_text_contents("")
         del names_heard[:]
         do_action(bus_control(main, "CalculateButton"), "Press")
