@@ -45,13 +45,10 @@ const QStringList kStrip{"CopyText", "DecimalSymbol", "DigitGroupingSymbol", "Ro
 const QStringList kPageOptions{"Option0", "Option1", "Option2", "Option3"};
 }  // namespace
 
-class AccessTest : public QObject {
+class AccessTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void everyFocusableControlOfEveryWindowHasAName();
     void namesSayWhatEachControlIs_data();
     void namesSayWhatEachControlIs();
@@ -64,17 +61,7 @@ private slots:
     void theMessageLineIsReadAsItsText();
     void theSchematicsDescribeTheirLatestDrawing();
     void aNameTheModelChangesIsReadAtOnce();
-
-private:
-    QTemporaryDir settingsDir_;
 };
-
-void AccessTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void AccessTest::init() { Store().clear(); }
 
 void AccessTest::everyFocusableControlOfEveryWindowHasAName() {
     for (const char* window : {"Form1", "Form2", "Form3", "frmAbout"}) {

@@ -47,13 +47,10 @@ void ExpectButtonsShowTheModel(const WindowView& view) {
 }
 }  // namespace
 
-class AssistiveTest : public QObject {
+class AssistiveTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void optionsAreRadioButtonsAndCheckBoxesStayCheckBoxes();
     void toggleIsTheModelsClick_data();
     void toggleIsTheModelsClick();
@@ -65,17 +62,7 @@ private slots:
     void writtenBarValueIsThePersonsMove_data();
     void writtenBarValueIsThePersonsMove();
     void focusGivenByAssistiveTechnologyIsThePersons();
-
-private:
-    QTemporaryDir settingsDir_;
 };
-
-void AssistiveTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void AssistiveTest::init() { Store().clear(); }
 
 void AssistiveTest::optionsAreRadioButtonsAndCheckBoxesStayCheckBoxes() {
     for (const QString& window : kWindows) {

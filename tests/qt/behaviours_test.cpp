@@ -10,13 +10,10 @@
 using namespace zc;
 using namespace zc::qt_test;
 
-class BehavioursTest : public QObject {
+class BehavioursTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void theKeyFilterDecidesWhatAFieldShows_data();
     void theKeyFilterDecidesWhatAFieldShows();
     void deleteRemovesWithoutAKeyPress();
@@ -28,17 +25,7 @@ private slots:
     void copiedNumbersPasteBackAsTheSameNumber_data();
     void copiedNumbersPasteBackAsTheSameNumber();
     void thePointEntryDialogFillsTheMainWindow();
-
-private:
-    QTemporaryDir settingsDir_;
 };
-
-void BehavioursTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void BehavioursTest::init() { Store().clear(); }
 
 void BehavioursTest::theKeyFilterDecidesWhatAFieldShows_data() {
     QTest::addColumn<int>("caretKey");

@@ -18,13 +18,10 @@
 using namespace zc;
 using namespace zc::qt_test;
 
-class BindingTest : public QObject {
+class BindingTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void theWindowOpensAtItsFixedSize();
     void aTypedDigitReachesTheModelThroughKeyPressAndChange();
     void aKeyTheModelSwallowsLeavesTheFieldUnchanged_data();
@@ -50,17 +47,7 @@ private slots:
     void aFieldShowsTheModelsWholeText_data();
     void aFieldShowsTheModelsWholeText();
     void aLongPastedListIsReadWhole();
-
-private:
-    QTemporaryDir settingsDir_;
 };
-
-void BindingTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void BindingTest::init() { Store().clear(); }
 
 void BindingTest::theWindowOpensAtItsFixedSize() {
     Session s;

@@ -128,7 +128,7 @@ QRect TextArea(const QWidget& widget, const QWidget& window) {
 const char* const kWhere[] = {"Option0", "Option1", "Option2", "Option3", "frmAbout", "Form2", "Form3"};
 }  // namespace
 
-class ColoursTest : public QObject {
+class ColoursTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
@@ -142,18 +142,13 @@ private slots:
     void theSchematicsLookTheSameOnEveryDesktop();
 
 private:
-    QTemporaryDir settingsDir_;
     QPalette light_;
 };
 
-void ColoursTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-    light_ = QApplication::palette();
-}
+void ColoursTest::initTestCase() { light_ = QApplication::palette(); }
 
 void ColoursTest::init() {
-    Store().clear();
+    SettingsFixture::init();
     QApplication::setPalette(DarkPalette());
 }
 

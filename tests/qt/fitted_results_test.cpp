@@ -11,7 +11,7 @@
 using namespace zc;
 using namespace zc::qt_test;
 
-class FittedResultsTest : public QObject {
+class FittedResultsTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
@@ -19,9 +19,6 @@ private slots:
     void aTextIsDrawnSmallerThenElided();
     void aLockedResultIsDrawnToFitAndKeptWhole_data();
     void aLockedResultIsDrawnToFitAndKeptWhole();
-
-private:
-    TemporarySettings settings_;
 };
 
 namespace {

@@ -27,27 +27,14 @@ bool Shows(QTextBrowser& browser, const QTextBlock& block) {
 }
 }  // namespace
 
-class HelpTest : public QObject {
+class HelpTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void f1OpensTheGuideAtTheSectionOfWhatShows_data();
     void f1OpensTheGuideAtTheSectionOfWhatShows();
     void everyF1GoesToTheOneHelpWindow();
-
-private:
-    QTemporaryDir settingsDir_;
 };
-
-void HelpTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void HelpTest::init() { Store().clear(); }
 
 void HelpTest::f1OpensTheGuideAtTheSectionOfWhatShows_data() {
     QTest::addColumn<QString>("where");

@@ -10,20 +10,14 @@
 using namespace zc;
 using namespace zc::qt_test;
 
-class PointListPasteTest : public QObject {
+class PointListPasteTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void aPastedSpreadsheetGivesOnePointPerRow_data();
     void aPastedSpreadsheetGivesOnePointPerRow();
     void everyCopyPastesBackAsTheSameNumbers_data();
     void everyCopyPastesBackAsTheSameNumbers();
-
-private:
-    QTemporaryDir settingsDir_;
 };
 
 namespace {
@@ -79,13 +73,6 @@ void Copy(Session& s, const QString& copy) {
     }
 }
 }  // namespace
-
-void PointListPasteTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void PointListPasteTest::init() { Store().clear(); }
 
 void PointListPasteTest::aPastedSpreadsheetGivesOnePointPerRow_data() {
     QTest::addColumn<QString>("gesture");

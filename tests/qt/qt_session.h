@@ -54,6 +54,19 @@ inline void WriteSettingsText(const QByteArray& text) {
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size()) qFatal("cannot write the settings file");
 }
 
+// The base of the binding's test classes: the settings live in a temporary folder for the whole
+// run, and each test starts with none stored. QTest runs the slots a test class inherits; a class
+// with an init of its own calls this one first.
+class SettingsFixture : public QObject {
+    Q_OBJECT
+
+protected slots:
+    void init() { Store().clear(); }
+
+private:
+    TemporarySettings settings_;
+};
+
 // A point of Form1's bare background: between the page options "Triangle" and "Triangle / Line".
 inline const QPoint kBareBackground(96, 12);
 

@@ -8,7 +8,7 @@
 using namespace zc;
 using namespace zc::qt_test;
 
-class SystemLocaleTest : public QObject {
+class SystemLocaleTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
@@ -18,7 +18,6 @@ private slots:
 void SystemLocaleTest::theDecimalKeyTypesWhatCalculateReads() {
     const QString wanted = qEnvironmentVariable("LC_ALL");
     if (!wanted.isEmpty()) QCOMPARE(QLocale::system().name(), wanted.section(QLatin1Char('.'), 0, 0));
-    const TemporarySettings nothingStored;
     Session s(true, std::nullopt);
     const QString decimal = QLocale::system().decimalPoint();
     QCOMPARE(Q(s.form.DecimalSymbol.Text()), decimal);

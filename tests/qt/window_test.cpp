@@ -11,28 +11,15 @@
 using namespace zc;
 using namespace zc::qt_test;
 
-class WindowTest : public QObject {
+class WindowTest : public SettingsFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase();
-    void init();
-
     void theTitleBarsOfferOnlyWhatEachWindowAllows();
     void theProgramsIconShowsInEveryWindowAndTheAboutDialog();
     void withoutKnownPositionsTheStoredPositionStays_data();
     void withoutKnownPositionsTheStoredPositionStays();
-
-private:
-    QTemporaryDir settingsDir_;
 };
-
-void WindowTest::initTestCase() {
-    QVERIFY(settingsDir_.isValid());
-    UseTemporarySettings(settingsDir_);
-}
-
-void WindowTest::init() { Store().clear(); }
 
 void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
     Session s;

@@ -13,7 +13,6 @@
 
 #include "controls/user_input.h"
 #include "platform/qt/control_widgets.h"
-#include "platform/qt/window_view.h"
 
 namespace zc {
 
@@ -61,7 +60,7 @@ void CopySelection(const QLineEdit& edit, TextBox& field) {
 }
 }  // namespace
 
-ControlInput::ControlInput(WindowView& view) : QObject(&view), view_(view) {}
+ControlInput::ControlInput(ControlView& view, QObject& owner) : QObject(&owner), view_(view) {}
 
 void ControlInput::Attach(QWidget& widget, Control& control) {
     switch (control.kind()) {
@@ -142,7 +141,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ControlInput::FocusIn(QWidget& widget, Control& control, QFocusEvent& event) {
-    if (PersonMovedFocus(event.reason()) && !WindowView::answering())
+    if (PersonMovedFocus(event.reason()) && !view_.answering())
         view_.Person([&control] { PersonFocus(control); });
     if (control.kind() != ControlKind::TextBox) return false;
     // Qt gives the focus on a mouse press just before the press itself arrives.
@@ -238,7 +237,7 @@ void ControlInput::Type(TextBox& field, const QString& text) {
     if (Printable(text)) TypeCharacters(view_, field, text);
 }
 
-void TypeCharacters(WindowView& view, TextBox& field, const QString& text) {
+void TypeCharacters(ControlView& view, TextBox& field, const QString& text) {
     for (char32_t c : text.toUcs4()) {
         if (view.window() == nullptr) return;
         view.Person([&field, c] { PersonType(field, c); });

@@ -9,6 +9,7 @@
 #include <unordered_map>
 
 #include "controls/window.h"
+#include "platform/qt/control_view.h"
 
 class QFocusEvent;
 class QKeyEvent;
@@ -17,15 +18,14 @@ class QLineEdit;
 
 namespace zc {
 
-class WindowView;
-
 // Each character of the text as the person's key on the field, until the window unloads (a
 // character may close a dialog: the rest of the text then goes nowhere).
-void TypeCharacters(WindowView& view, TextBox& field, const QString& text);
+void TypeCharacters(ControlView& view, TextBox& field, const QString& text);
 
 class ControlInput : public QObject {
 public:
-    explicit ControlInput(WindowView& view);
+    // owner: the view's widget, which the input lives as long as.
+    ControlInput(ControlView& view, QObject& owner);
 
     void Attach(QWidget& widget, Control& control);
     // The window has unloaded: its controls may be gone before the widgets are deleted, so no
@@ -42,7 +42,7 @@ private:
     void AccessKey(Control& control, bool ambiguous);
     void Type(TextBox& field, const QString& text);
 
-    WindowView& view_;
+    ControlView& view_;
     std::unordered_map<const QObject*, Control*> controls_;
     // The field the mouse just gave the focus to, until its press has come.
     const QWidget* clickFocused_ = nullptr;

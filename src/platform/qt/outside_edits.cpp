@@ -5,12 +5,11 @@
 
 #include "controls/user_input.h"
 #include "platform/qt/control_widgets.h"
-#include "platform/qt/window_view.h"
 
 namespace zc {
 
 namespace {
-void PasteOver(WindowView& view, QLineEdit& edit, TextBox& field, const QString& written) {
+void PasteOver(ControlView& view, QLineEdit& edit, TextBox& field, const QString& written) {
     view.Person([&] {
         if (!Reachable(field) || field.Locked()) return;
         if (!edit.hasFocus()) edit.setFocus(Qt::OtherFocusReason);
@@ -29,7 +28,7 @@ void PasteOver(WindowView& view, QLineEdit& edit, TextBox& field, const QString&
 }
 }  // namespace
 
-void TakeOutsideEdits(WindowView& view, QWidget& widget, Control& control) {
+void TakeOutsideEdits(ControlView& view, QWidget& widget, Control& control) {
     // The view writes the model's text and value under a QSignalBlocker, and the person's own
     // keys and moves never reach the widget unasked: a change signalled here came from outside.
     switch (control.kind()) {

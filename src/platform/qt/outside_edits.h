@@ -10,12 +10,11 @@
 #include <QWidget>
 
 #include "controls/control.h"
+#include "platform/qt/control_view.h"
 
 namespace zc {
 
-class WindowView;
-
 // Connects the widget of a field or scroll bar; other widgets take no outside edits.
-void TakeOutsideEdits(WindowView& view, QWidget& widget, Control& control);
+void TakeOutsideEdits(ControlView& view, QWidget& widget, Control& control);
 
 }  // namespace zc

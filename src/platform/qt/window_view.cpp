@@ -42,7 +42,7 @@ bool HasAccessKey(const Control& control) {
 WindowView::WindowView(Window& window, WindowView* owner, bool placesWindow)
     : QDialog(owner, owner == nullptr ? kMainFlags : kDialogFlags),
       window_(&window),
-      input_(new ControlInput(*this)),
+      input_(new ControlInput(*this, *this)),
       placesWindow_(placesWindow) {
     Build();
 }
@@ -143,11 +143,12 @@ void WindowView::Detach() {
 void WindowView::Person(const std::function<void()>& action) {
     if (window_ == nullptr) return;
     struct Answer {
-        Answer() { ++answering_; }
-        ~Answer() { --answering_; }
+        explicit Answer(int& count) : count_(count) { ++count_; }
+        ~Answer() { --count_; }
         Answer(const Answer&) = delete;
         Answer& operator=(const Answer&) = delete;
-    } answer;
+        int& count_;
+    } answer(answering_);
     action();
 }
 

@@ -5,38 +5,31 @@
 // window-modal child of its owner's view. Where the platform cannot tell or set a window's
 // position (Wayland), the view neither places the window nor reports its moves.
 #include <QDialog>
-#include <functional>
 #include <unordered_map>
 #include <vector>
 
 #include "controls/window.h"
+#include "platform/qt/control_view.h"
 
 namespace zc {
 
 class ControlInput;
 class LineLayer;
 
-class WindowView : public QDialog, public WindowObserver {
+class WindowView : public QDialog, public ControlView, public WindowObserver {
 public:
     // Builds the widgets of a loaded window and starts showing it; owner is the view of the
     // window a dialog is shown over, nullptr for the main window.
     WindowView(Window& window, WindowView* owner, bool placesWindow);
 
-    // The model window, or nullptr once it has unloaded.
-    Window* window() const { return window_; }
+    Window* window() const override { return window_; }
     // The window has unloaded: stop showing it, let go of the model and let Qt delete the widgets.
     void Detach();
 
-    // Runs a person's action on the model, unless the window has unloaded.
-    void Person(const std::function<void()>& action);
-    // True while the model answers a person's action. Focus moves Qt makes meanwhile (a page
-    // hidden under the focus) are not the person's.
-    static bool answering() { return answering_ > 0; }
-
-    // The control's widget; nullptr for a line, and for a control of a page not yet shown.
-    QWidget* WidgetOf(const Control& control) const;
-    // The control a caption's access key reaches: the field a label or frame names, else itself.
-    Control* AccessTarget(Control& captioned) const;
+    void Person(const std::function<void()>& action) override;
+    bool answering() const override { return answering_ > 0; }
+    QWidget* WidgetOf(const Control& control) const override;
+    Control* AccessTarget(Control& captioned) const override;
 
     void PropertyChanged(Control& control, Property property) override;
     void WindowChanged(Window& window, Property property) override;
@@ -68,7 +61,8 @@ private:
     // Set while the view itself writes the window's place or state into the model, or the model's
     // into the window, so neither echoes back.
     bool placing_ = false;
-    static inline int answering_ = 0;
+    // How many of the person's actions in this window the model is answering (they nest).
+    int answering_ = 0;
 };
 
 }  // namespace zc
