@@ -1,6 +1,7 @@
 #pragma once
 // Everything the program asks of the machine it runs on, as one interface handed to the windows.
 // The desktop binding implements it on Qt; the tests and the scenario runner use MemoryPlatform.
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,6 +17,9 @@ struct Setting {
     std::string text;
 };
 
+// The texts a settings store holds in one section, by key: a key it does not hold is not there.
+using StoredSettings = std::map<std::string, std::string>;
+
 struct AppVersion {
     int major = 0;
     int minor = 0;
@@ -26,10 +30,10 @@ class Platform {
 public:
     virtual ~Platform() = default;
 
-    // The per-user settings store: texts by application name, section and key. Several keys are
-    // saved in one write, so that a store on disk never holds some new and some old.
-    virtual std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                                   const std::string& defaultText) = 0;
+    // The per-user settings store: texts by application name, section and key. A section is read
+    // whole and its keys saved in one write, so that a store on disk is read once at start and
+    // never holds some new and some old.
+    virtual StoredSettings ReadSettings(const std::string& app, const std::string& section) = 0;
     virtual void SaveSettings(const std::string& app, const std::string& section,
                               const std::vector<Setting>& settings) = 0;
 

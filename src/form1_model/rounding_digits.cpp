@@ -24,13 +24,13 @@ ScrollBar& AddDigitsBar(Window& w, const std::string& name, layout::Rect r) {
                                 BarPosition(kDefaultDigits));
 }
 
-std::string UsableStoredDigits(const NumberText& num, const std::string& stored) {
+bool OffersDigits(const NumberText& num, const std::string& stored) {
     try {
         const double digits = num.TextToDouble(stored);
-        if (digits >= kFewestDigits && digits <= kMostDigits && digits == std::floor(digits)) return stored;
+        return digits >= kFewestDigits && digits <= kMostDigits && digits == std::floor(digits);
     } catch (const NumberFailure&) {
+        return false;
     }
-    return DefaultDigitsText();
 }
 
 std::int16_t DigitsIn(const NumberText& num, const TextBox& RoundTo) { return num.TextToInteger(RoundTo.Text()); }

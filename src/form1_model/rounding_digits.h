@@ -16,8 +16,8 @@ namespace zc {
 std::string DefaultDigitsText();
 // A vertical bar offering every count, standing at the default one.
 ScrollBar& AddDigitsBar(Window& w, const std::string& name, layout::Rect r);
-// A stored count as the window takes it: a whole number the bar offers, else the default.
-std::string UsableStoredDigits(const NumberText& num, const std::string& stored);
+// Whether a stored count is one the window takes: a whole number the bar offers.
+bool OffersDigits(const NumberText& num, const std::string& stored);
 // The count the results are rounded to: RoundTo's text as the nearest 16-bit integer (ties to
 // even), which may lie beyond the bar's counts; throws NumberFailure when it is no such number.
 std::int16_t DigitsIn(const NumberText& num, const TextBox& RoundTo);

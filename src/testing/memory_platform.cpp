@@ -6,10 +6,13 @@ std::string MemoryPlatform::Key(const std::string& app, const std::string& secti
     return app + "/" + section + "/" + key;
 }
 
-std::string MemoryPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                                       const std::string& defaultText) {
-    auto it = settings.find(Key(app, section, key));
-    return it == settings.end() ? defaultText : it->second;
+StoredSettings MemoryPlatform::ReadSettings(const std::string& app, const std::string& section) {
+    ++settingsReads;
+    const std::string prefix = Key(app, section, "");
+    StoredSettings stored;
+    for (auto it = settings.lower_bound(prefix); it != settings.end() && it->first.starts_with(prefix); ++it)
+        stored[it->first.substr(prefix.size())] = it->second;
+    return stored;
 }
 
 void MemoryPlatform::SaveSettings(const std::string& app, const std::string& section,

@@ -15,8 +15,7 @@ public:
     // What the system-information locator finds.
     enum class SysInfo { None, Launches, FailsToLaunch };
 
-    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                           const std::string& defaultText) override;
+    StoredSettings ReadSettings(const std::string& app, const std::string& section) override;
     void SaveSettings(const std::string& app, const std::string& section,
                       const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
@@ -38,6 +37,7 @@ public:
 
     // The store, keyed "app/section/key".
     std::map<std::string, std::string> settings;
+    int settingsReads = 0;
     int settingsWrites = 0;
     std::string clipboard;
     int beeps = 0;

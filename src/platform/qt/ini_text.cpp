@@ -3,6 +3,7 @@
 #include <QStringEncoder>
 #include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace zc {
 
@@ -171,12 +172,11 @@ QByteArray StoredForm(const QString& text) { return Escaped(text.startsWith(QLat
 
 }  // namespace
 
-std::optional<QString> IniValue(QByteArrayView file, const QString& section, const QString& key) {
-    const QByteArray name = key.toUtf8();
-    std::optional<QString> text;
+StoredSettings IniValues(QByteArrayView file, const QString& section) {
+    StoredSettings texts;
     for (const IniLine& line : Lines(file, section.toUtf8()))
-        if (line.entry && line.key == name) text = StoredText(Unescaped(line.value));
-    return text;
+        if (line.entry) texts[line.key.toByteArray().toStdString()] = StoredText(Unescaped(line.value)).toStdString();
+    return texts;
 }
 
 QByteArray WithIniValues(QByteArrayView file, const QString& section, const std::vector<Setting>& entries) {

@@ -6,16 +6,15 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
 #include <vector>
 
 #include "controls/platform.h"
 
 namespace zc {
 
-// The text stored under the key in the section, or nothing when the file holds no such key.
-// Where the key stands more than once the last one counts, as in QSettings.
-std::optional<QString> IniValue(QByteArrayView file, const QString& section, const QString& key);
+// The texts stored in the section, by key; a key the file does not hold there is not in them.
+// Where a key stands more than once the last one counts, as in QSettings.
+StoredSettings IniValues(QByteArrayView file, const QString& section);
 
 // The file with each entry's key in the section set to its text. Every other line is kept as it
 // was, comments and other sections included; a key not there yet is added to the section, and a

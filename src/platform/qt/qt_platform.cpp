@@ -58,14 +58,12 @@ QString QtPlatform::SettingsPath(const std::string& app) {
 }
 
 // The files are in the INI format, as QSettings keeps them on Linux by default.
-std::string QtPlatform::GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                                   const std::string& defaultText) {
+StoredSettings QtPlatform::ReadSettings(const std::string& app, const std::string& section) {
     const QString path = SettingsPath(app);
-    if (path.isEmpty()) return defaultText;
+    if (path.isEmpty()) return {};
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return defaultText;
-    const std::optional<QString> text = IniValue(file.readAll(), ToQString(section), ToQString(key));
-    return text ? text->toStdString() : defaultText;
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return IniValues(file.readAll(), ToQString(section));
 }
 
 void QtPlatform::SaveSettings(const std::string& app, const std::string& section,

@@ -29,8 +29,7 @@ public:
     // The guide's window while it is open, else nullptr.
     HelpWindow* helpWindow() const { return help_; }
 
-    std::string GetSetting(const std::string& app, const std::string& section, const std::string& key,
-                           const std::string& defaultText) override;
+    StoredSettings ReadSettings(const std::string& app, const std::string& section) override;
     void SaveSettings(const std::string& app, const std::string& section,
                       const std::vector<Setting>& entries) override;
     void ClipboardClear() override;

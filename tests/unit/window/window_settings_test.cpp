@@ -141,6 +141,13 @@ TEST(StartUp, CommaLocaleReadsItsOwnPositions) {
     EXPECT_EQ(f.Top(), 1000);
 }
 
+TEST(StartUp, ReadsTheStoreOnce) {
+    Form1Session s;
+    s.Store("DigitGroupingSymbol", ".");
+    s.Start();
+    EXPECT_EQ(s.platform.settingsReads, 1);
+}
+
 TEST(Saving, ARestartKeepsTheSettings) {
     Form1Session s;
     Form1& f = s.Start();
