@@ -8,8 +8,9 @@
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
-#include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -20,27 +21,33 @@ QString SocketOf(int display) { return QStringLiteral("/tmp/.X11-unix/X%1").arg(
 // A display number no X server can take while the test runs: other programs on the machine
 // (another run of this test among them) start servers too, so a number merely seen free may be
 // live by the time the program connects. The lock file X servers take for a number keeps them
-// off it as long as the process named in it runs.
+// off it as long as the process named in it runs. It appears whole, as theirs do: a server
+// takes an empty or short one for a stale one and removes it.
 class DeadDisplay {
 public:
     DeadDisplay() {
-        for (int n = 99; !lock_; ++n) {
-            auto lock = std::make_unique<QFile>(QStringLiteral("/tmp/.X%1-lock").arg(n));
-            if (QFileInfo::exists(SocketOf(n)) || !lock->open(QIODevice::WriteOnly | QIODevice::NewOnly)) continue;
-            // The form X servers write and read: the process id in ten columns and a newline.
-            lock->write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n');
-            lock->close();
-            lock_ = std::move(lock);
+        QTemporaryFile written(QStringLiteral("/tmp/zc-display-lock-XXXXXX"));
+        // The form X servers write and read: the process id in ten columns and a newline.
+        if (!written.open() ||
+            written.write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n') != 11 ||
+            !written.flush())
+            qFatal("cannot write a display lock");
+        for (int n = 99; name_.isEmpty(); ++n) {
+            const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
+            if (QFileInfo::exists(SocketOf(n)) || ::link(QFile::encodeName(written.fileName()).constData(),
+                                                         QFile::encodeName(lock).constData()) != 0)
+                continue;
+            lock_ = lock;
             name_ = QStringLiteral(":%1").arg(n);
         }
     }
-    ~DeadDisplay() { lock_->remove(); }
+    ~DeadDisplay() { QFile::remove(lock_); }
     DeadDisplay(const DeadDisplay&) = delete;
     DeadDisplay& operator=(const DeadDisplay&) = delete;
     const QString& name() const { return name_; }
 
 private:
-    std::unique_ptr<QFile> lock_;
+    QString lock_;
     QString name_;
 };
 
