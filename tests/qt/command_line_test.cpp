@@ -8,8 +8,11 @@
 #include <QStandardPaths>
 #include <QRegularExpression>
 #include <QTemporaryDir>
-#include <QTemporaryFile>
 #include <QTest>
+#include <cstddef>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -20,34 +23,35 @@ QString SocketOf(int display) { return QStringLiteral("/tmp/.X11-unix/X%1").arg(
 
 // A display number no X server can take while the test runs: other programs on the machine
 // (another run of this test among them) start servers too, so a number merely seen free may be
-// live by the time the program connects. The lock file X servers take for a number keeps them
-// off it as long as the process named in it runs. It appears whole, as theirs do: a server
-// takes an empty or short one for a stale one and removes it.
+// live by the time the program connects. Lock files do not keep a server off a number (one
+// started with -displayfd ignores them), but every server binds the number's abstract socket,
+// which is one process's at a time: the test holds it, never listening, so a connection to the
+// display is refused.
 class DeadDisplay {
 public:
     DeadDisplay() {
-        QTemporaryFile written(QStringLiteral("/tmp/zc-display-lock-XXXXXX"));
-        // The form X servers write and read: the process id in ten columns and a newline.
-        if (!written.open() ||
-            written.write(QByteArray::number(QCoreApplication::applicationPid()).rightJustified(10) + '\n') != 11 ||
-            !written.flush())
-            qFatal("cannot write a display lock");
         for (int n = 99; name_.isEmpty(); ++n) {
-            const QString lock = QStringLiteral("/tmp/.X%1-lock").arg(n);
-            if (QFileInfo::exists(SocketOf(n)) || ::link(QFile::encodeName(written.fileName()).constData(),
-                                                         QFile::encodeName(lock).constData()) != 0)
-                continue;
-            lock_ = lock;
-            name_ = QStringLiteral(":%1").arg(n);
+            if (QFileInfo::exists(SocketOf(n))) continue;
+            const QByteArray path = QFile::encodeName(SocketOf(n));
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            // Abstract: a leading zero byte, then the socket file's path without an ending one.
+            std::memcpy(address.sun_path + 1, path.constData(), size_t(path.size()));
+            socket_ = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (::bind(socket_, reinterpret_cast<const sockaddr*>(&address),
+                       socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(path.size()))) == 0)
+                name_ = QStringLiteral(":%1").arg(n);
+            else
+                ::close(socket_);
         }
     }
-    ~DeadDisplay() { QFile::remove(lock_); }
+    ~DeadDisplay() { ::close(socket_); }
     DeadDisplay(const DeadDisplay&) = delete;
     DeadDisplay& operator=(const DeadDisplay&) = delete;
     const QString& name() const { return name_; }
 
 private:
-    QString lock_;
+    int socket_ = -1;
     QString name_;
 };
 
@@ -216,7 +220,8 @@ void CommandLineTest::startsOnAnXServerWithNoOtherClient() {
     QProcess server;
     QString display;
     for (int n = dead_.name().mid(1).toInt() + 1; display.isEmpty() && n < dead_.name().mid(1).toInt() + 50; ++n) {
-        if (QFileInfo::exists(SocketOf(n))) continue;
+        // Taken, or about to be by a server that honours the lock, which -displayfd does not.
+        if (QFileInfo::exists(SocketOf(n)) || QFileInfo::exists(QStringLiteral("/tmp/.X%1-lock").arg(n))) continue;
         server.start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-displayfd"), QStringLiteral("1"),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         const QDeadlineTimer bound(10000);
