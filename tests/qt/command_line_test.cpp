@@ -98,7 +98,7 @@ Run CommandLineTest::Start(const QStringList& arguments, const Environment& envi
     if (!outFile.isEmpty()) program.setStandardOutputFile(outFile);
     program.start(QStringLiteral(ZC_PROGRAM), arguments);
     Run run;
-    // A program still running has opened a window it should not have: it fails the row.
+    // A crash, or a program still running at the bound (a window it opened), is exit code -1.
     if (!program.waitForFinished(20000) || program.exitStatus() != QProcess::NormalExit) return run;
     run.exitCode = program.exitCode();
     run.out = QString::fromLocal8Bit(program.readAllStandardOutput());
