@@ -206,7 +206,11 @@ void CommandLineTest::reportsAnAnswerItCannotWrite() {
     if (!QFileInfo(QStringLiteral("/dev/full")).isWritable()) QSKIP("no /dev/full");
     const Run run = Start({option}, {}, QStringLiteral("/dev/full"));
     QCOMPARE(run.exitCode, 1);
-    QCOMPARE(run.error, QStringLiteral("zintra-calculator: cannot write to standard output: No space left on device\n"));
+    // One line, with the system's reason in the system's language.
+    QVERIFY2(QRegularExpression(QStringLiteral("^zintra-calculator: cannot write to standard output: [^\\n]+\\n$"))
+                 .match(run.error)
+                 .hasMatch(),
+             qPrintable(run.error));
 }
 
 // An X server resets when its last client leaves, and refuses connections meanwhile: a check of
