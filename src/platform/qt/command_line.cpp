@@ -1,7 +1,10 @@
 #include "platform/qt/command_line.h"
 
 #include <QCoreApplication>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string_view>
 
 #include "controls/app_info.h"
 #include "platform/qt/app_id.h"
@@ -10,10 +13,69 @@ namespace zc {
 
 namespace {
 constexpr int kUsageError = 2;
+constexpr int kWriteError = 1;
 
-int UsageError(const QString& text) {
-    std::fprintf(stderr, "zintra-calculator: %s Try --help.\n", qPrintable(text));
-    return kUsageError;
+// The options Qt 6.4 takes out of the command line when the application starts, with one dash
+// or two alike. A value is the next word, whatever it looks like; "glued" ones also take
+// "-name=value". Qt reads geometry, title and icon on X11 only and the last five only on
+// the X11 platform; elsewhere they are ignored, so they are accepted everywhere.
+struct QtOption {
+    std::string_view name;
+    bool takesValue;
+    bool glued;
+};
+constexpr QtOption kQtOptions[] = {
+    // QCoreApplication
+    {"qmljsdebugger", true, true},
+    // QGuiApplication
+    {"platform", true, false},
+    {"platformpluginpath", true, false},
+    {"platformtheme", true, false},
+    {"plugin", true, false},
+    {"qwindowgeometry", true, false},
+    {"qwindowtitle", true, false},
+    {"qwindowicon", true, false},
+    {"geometry", true, false},
+    {"title", true, false},
+    {"icon", true, false},
+    {"session", true, false},
+    {"style", true, true},
+    {"reverse", false, false},
+    {"testability", false, false},
+    // QApplication; qdebug and qdevel are obsolete, and Qt drops them silently
+    {"stylesheet", true, true},
+    {"widgetcount", false, false},
+    {"qdebug", false, false},
+    {"qdevel", false, false},
+    // the X11 platform
+    {"display", true, false},
+    {"name", true, false},
+    {"visual", true, false},
+    {"nograb", false, false},
+    {"dograb", false, false},
+};
+
+// The Qt option a word names, and whether the word holds its value ("-style=Fusion").
+std::optional<std::pair<QtOption, bool>> FindQtOption(std::string_view word) {
+    if (word.size() < 2 || word[0] != '-') return std::nullopt;
+    word.remove_prefix(word[1] == '-' ? 2 : 1);
+    for (const QtOption& option : kQtOptions) {
+        if (word == option.name) return std::pair{option, false};
+        if (option.glued && word.size() > option.name.size() && word.starts_with(option.name) &&
+            word[option.name.size()] == '=')
+            return std::pair{option, true};
+    }
+    return std::nullopt;
+}
+
+// The answer on stdout; a failed write (a full disk, a closed stream) ends in one line on stderr.
+int Print(const QString& text) {
+    const QByteArray bytes = text.toLocal8Bit();
+    const bool written = std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout) == size_t(bytes.size()) &&
+                         std::fflush(stdout) == 0;
+    if (written) return 0;
+    std::fprintf(stderr, "zintra-calculator: cannot write to standard output: %s\n", std::strerror(errno));
+    return kWriteError;
 }
 }  // namespace
 
@@ -24,36 +86,63 @@ CommandLine::CommandLine() {
     parser_.setApplicationDescription(QLatin1String(kAppSummary) +
                                       QStringLiteral("\n\nPress F1 in any window for the user guide. The Debian package also\n"
                                                      "installs it as /usr/share/doc/zintra-calculator/guide.md."));
-    // Qt's own options are words after one dash, as in "-platform offscreen".
-    parser_.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     parser_.addHelpOption();
     parser_.addVersionOption();
 }
 
-void CommandLine::AnswerBeforeStart(int& argc, char* argv[]) {
-    // Qt's options are unknown here and their values look like arguments: both wait for Qt.
-    parser_.parse(Arguments(argc, argv));
-    const bool help = parser_.isSet(QStringLiteral("help")) && !parser_.isSet(QStringLiteral("help-all"));
-    if (!help && !parser_.isSet(QStringLiteral("version"))) return;
-    // The answer ends the program, so a core application, which needs no display, can give it.
-    const QCoreApplication answering(argc, argv);
-    if (help) parser_.showHelp(0);
-    parser_.showVersion();
-}
-
-std::optional<int> CommandLine::CheckWhatQtLeft(const QStringList& arguments) {
-    if (!parser_.parse(arguments)) return UsageError(parser_.errorText());
-    // Only process() lists Qt's options in the help; it prints it and ends the program.
-    if (parser_.isSet(QStringLiteral("help-all"))) parser_.process(arguments);
-    const QStringList stray = parser_.positionalArguments();
-    if (!stray.isEmpty()) return UsageError(QStringLiteral("Unexpected argument '%1'.").arg(stray.first()));
+std::optional<QString> CommandLine::Read(int argc, char* argv[]) {
+    bool optionsEnded = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        const QString text = QString::fromLocal8Bit(argv[i]);
+        // "--" ends the options, as for every Unix program; the program takes no other words.
+        if (!optionsEnded && word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || word.size() < 2 || word[0] != '-')
+            return QStringLiteral("unexpected argument '%1'").arg(text);
+        if (word == "-h" || word == "--help") {
+            if (ask_ != Ask::HelpAll) ask_ = Ask::Help;
+        } else if (word == "--help-all") {
+            ask_ = Ask::HelpAll;
+        } else if (word == "-v" || word == "--version") {
+            if (ask_ == Ask::Window) ask_ = Ask::Version;
+        } else if (const auto qt = FindQtOption(word)) {
+            const auto& [option, glued] = *qt;
+            const QString name = QString::fromLatin1(option.name.data(), qsizetype(option.name.size()));
+            if (glued) {
+                qtValues_[name] = text.section(QLatin1Char('='), 1);
+            } else if (option.takesValue) {
+                if (i + 1 == argc) return QStringLiteral("option '%1' needs a value").arg(text);
+                qtValues_[name] = QString::fromLocal8Bit(argv[++i]);
+            }
+        } else {
+            return QStringLiteral("unknown option '%1'").arg(text);
+        }
+    }
     return std::nullopt;
 }
 
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return arguments;
+std::optional<int> CommandLine::AnswerBeforeStart(int& argc, char* argv[]) {
+    if (const auto wrong = Read(argc, argv)) {
+        std::fprintf(stderr, "zintra-calculator: %s. Try --help.\n", qPrintable(*wrong));
+        return kUsageError;
+    }
+    if (ask_ == Ask::Version)
+        return Print(QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion() +
+                     QLatin1Char('\n'));
+    if (ask_ != Ask::Help) return std::nullopt;
+    // The help names the program as it was called, which only an application knows; a core
+    // application needs no display.
+    const QCoreApplication answering(argc, argv);
+    return Print(parser_.helpText());
+}
+
+void CommandLine::AnswerHelpAll() {
+    // Only process() lists Qt's options in the help; it prints it and ends the program.
+    if (ask_ == Ask::HelpAll)
+        parser_.process(QStringList{QCoreApplication::arguments().constFirst(), QStringLiteral("--help-all")});
 }
 
 }  // namespace zc

@@ -1,51 +1,122 @@
 #include "platform/qt/display_check.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
+#include <QLibrary>
+#include <QPluginLoader>
+#include <QStringList>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <xcb/xcb.h>
 
 namespace zc {
 
 namespace {
-// The value after an option Qt reads itself, given as "-name value" or "--name value".
-std::optional<QString> QtOptionValue(const QStringList& arguments, const QString& name) {
-    std::optional<QString> value;
-    for (qsizetype i = 1; i + 1 < arguments.size(); ++i)
-        if (arguments[i] == QLatin1Char('-') + name || arguments[i] == QLatin1String("--") + name)
-            value = arguments[++i];
-    return value;
-}
-
 // The platforms Qt tries, in order ("wayland;xcb"), each without the settings a name may carry
-// after a colon ("xcb:nograb").
-QStringList PlatformsToTry(const QStringList& arguments) {
-    const QString named = QtOptionValue(arguments, QStringLiteral("platform"))
-                              .value_or(qEnvironmentVariable("QT_QPA_PLATFORM"));
-    if (named.isEmpty()) {
+// after a colon ("xcb:nograb"). Qt compares the names regardless of case.
+QStringList PlatformsToTry(const QtOptionValues& qt) {
+    QString named = qt.value(QStringLiteral("platform"), qEnvironmentVariable("QT_QPA_PLATFORM"));
+    if (!qt.contains(QStringLiteral("platform")) && named.isEmpty()) {
         // Qt's own choice: Wayland first in a Wayland session, else X.
         const bool wayland = qEnvironmentVariableIsSet("WAYLAND_DISPLAY") ||
                              qEnvironmentVariable("XDG_SESSION_TYPE") == QLatin1String("wayland");
-        return wayland ? QStringList{QStringLiteral("wayland"), QStringLiteral("xcb")} : QStringList{QStringLiteral("xcb")};
+        named = wayland ? QStringLiteral("wayland;xcb") : QStringLiteral("xcb");
     }
     QStringList platforms = named.split(QLatin1Char(';'));
-    for (QString& platform : platforms) platform = platform.section(QLatin1Char(':'), 0, 0);
+    for (QString& platform : platforms) platform = platform.section(QLatin1Char(':'), 0, 0).toLower();
     return platforms;
+}
+
+// The names of the platform plugins Qt can load, read from their metadata as Qt reads it (from
+// -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH, and the platforms folder of each plugin
+// path), without loading any.
+QStringList InstalledPlatforms(const QtOptionValues& qt) {
+    QStringList folders;
+    const QString named = qt.value(QStringLiteral("platformpluginpath"), qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    if (!named.isEmpty()) folders << named;
+    for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
+    QStringList names;
+    for (const QString& folder : folders)
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
+            if (!QLibrary::isLibrary(file.fileName())) continue;
+            const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
+            if (!metaData.value(QLatin1String("IID")).toString().startsWith(
+                    QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+                continue;
+            const QJsonArray keys = metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            for (const QJsonValue& key : keys) names << key.toString().toLower();
+        }
+    names.removeDuplicates();
+    names.sort();
+    return names;
+}
+
+// Whether a program listens on the Unix socket at path.
+bool SocketAnswers(const QByteArray& path) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    if (size_t(path.size()) >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (socket < 0) return false;
+    const bool answers = ::connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+    ::close(socket);
+    return answers;
+}
+
+// Why the Wayland display cannot be reached: its socket is found as the Wayland client library
+// finds it (WAYLAND_DISPLAY, "wayland-0" when unset, in XDG_RUNTIME_DIR unless a full path), and
+// a connection to it is enough to tell, with no Wayland library.
+std::optional<QString> WaylandProblem() {
+    // A connection the session handed over is Qt's to use.
+    if (qEnvironmentVariableIsSet("WAYLAND_SOCKET")) return std::nullopt;
+    const QString display = qEnvironmentVariable("WAYLAND_DISPLAY", QStringLiteral("wayland-0"));
+    QString path = display;
+    if (!QDir::isAbsolutePath(display)) {
+        const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+        if (runtime.isEmpty()) return QStringLiteral("no Wayland display to connect to: XDG_RUNTIME_DIR is not set");
+        path = runtime + QLatin1Char('/') + display;
+    }
+    if (SocketAnswers(QFile::encodeName(path))) return std::nullopt;
+    return QStringLiteral("cannot connect to the Wayland display %1").arg(display);
 }
 }  // namespace
 
-XDisplayCheck::XDisplayCheck(const QStringList& arguments) {
-    // With another platform to fall back on, Qt copes itself.
-    if (PlatformsToTry(arguments) != QStringList{QStringLiteral("xcb")}) return;
-    const QString display = QtOptionValue(arguments, QStringLiteral("display")).value_or(qEnvironmentVariable("DISPLAY"));
-    if (display.isEmpty()) {
-        problem_ = QStringLiteral("no X display to open: DISPLAY is not set");
-        return;
+DisplayCheck::DisplayCheck(const QtOptionValues& qt) {
+    const QStringList installed = InstalledPlatforms(qt);
+    QStringList reasons;
+    for (const QString& platform : PlatformsToTry(qt)) {
+        std::optional<QString> reason;
+        if (!installed.contains(platform))
+            reason = QStringLiteral("the Qt platform '%1' is not installed (installed: %2)")
+                         .arg(platform, installed.join(QLatin1String(", ")));
+        else if (platform == QLatin1String("xcb"))
+            reason = OpenX(qt);
+        else if (platform.startsWith(QLatin1String("wayland")))
+            reason = WaylandProblem();
+        if (!reason) return;
+        reasons << *reason;
     }
-    connection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
-    if (xcb_connection_has_error(connection_) != 0) problem_ = QStringLiteral("cannot open the X display %1").arg(display);
+    problem_ = reasons.join(QLatin1String("; "));
 }
 
-XDisplayCheck::~XDisplayCheck() { Close(); }
+DisplayCheck::~DisplayCheck() { Close(); }
 
-void XDisplayCheck::Close() {
+std::optional<QString> DisplayCheck::OpenX(const QtOptionValues& qt) {
+    const QString display = qt.value(QStringLiteral("display"), qEnvironmentVariable("DISPLAY"));
+    if (display.isEmpty()) return QStringLiteral("no X display to open: DISPLAY is not set");
+    connection_ = xcb_connect(display.toLocal8Bit().constData(), nullptr);
+    if (xcb_connection_has_error(connection_) == 0) return std::nullopt;
+    Close();
+    return QStringLiteral("cannot open the X display %1").arg(display);
+}
+
+void DisplayCheck::Close() {
     // xcb_connect returns an object to free even when it failed.
     if (connection_ != nullptr) xcb_disconnect(connection_);
     connection_ = nullptr;

@@ -1,31 +1,36 @@
 #pragma once
-// Whether the X display the program is to use can be opened. Qt aborts when it cannot open it;
-// asked first, the program can end with one clear line instead.
+// Whether the platform Qt is to start can start. Qt aborts when none of the platforms it tries
+// can; asked first, the program can end with one clear line instead.
 #include <QString>
-#include <QStringList>
 #include <optional>
+
+#include "platform/qt/command_line.h"
 
 struct xcb_connection_t;
 
 namespace zc {
 
-// A connection to the X display when xcb is the one platform Qt will try (named by -platform or
-// QT_QPA_PLATFORM, or by default outside a Wayland session), opened on the display named by
-// -display or DISPLAY. In every other case Qt is left to open its platform itself.
-class XDisplayCheck {
+// Goes through the platforms Qt will try, in Qt's order (-platform, else QT_QPA_PLATFORM, else
+// Wayland in a Wayland session and then X11), as Qt does: a platform whose plugin is not
+// installed is passed over, X11 needs its display (-display or DISPLAY) to open and Wayland its
+// socket to answer; any other installed platform is taken to start.
+class DisplayCheck {
 public:
-    explicit XDisplayCheck(const QStringList& arguments);
-    ~XDisplayCheck();
-    XDisplayCheck(const XDisplayCheck&) = delete;
-    XDisplayCheck& operator=(const XDisplayCheck&) = delete;
+    explicit DisplayCheck(const QtOptionValues& qt);
+    ~DisplayCheck();
+    DisplayCheck(const DisplayCheck&) = delete;
+    DisplayCheck& operator=(const DisplayCheck&) = delete;
 
-    // Why the display cannot be opened; nullopt when it opened or was not checked.
+    // Why no platform can start, one reason per platform tried; nullopt when one can.
     const std::optional<QString>& problem() const { return problem_; }
     // To be called once Qt holds a connection of its own. An X server resets when its last
-    // client leaves and refuses connections meanwhile, so this one stays open until then.
+    // client leaves and refuses connections meanwhile, so the check's stays open until then.
     void Close();
 
 private:
+    // Why the X display cannot be opened; nullopt when it is open.
+    std::optional<QString> OpenX(const QtOptionValues& qt);
+
     xcb_connection_t* connection_ = nullptr;
     std::optional<QString> problem_;
 };

@@ -14,9 +14,9 @@
 int main(int argc, char* argv[]) {
     zc::OpenClosedStandardStreams();
     zc::CommandLine commandLine;
-    commandLine.AnswerBeforeStart(argc, argv);
+    if (const auto answered = commandLine.AnswerBeforeStart(argc, argv)) return *answered;
     // Checked before Qt starts, which would abort with a long message of its own.
-    zc::XDisplayCheck display(zc::Arguments(argc, argv));
+    zc::DisplayCheck display(commandLine.qtValues());
     if (display.problem()) {
         std::fprintf(stderr, "zintra-calculator: %s\n", qPrintable(*display.problem()));
         return 1;
@@ -24,7 +24,7 @@ int main(int argc, char* argv[]) {
 
     QApplication app(argc, argv);
     display.Close();
-    if (const auto wrong = commandLine.CheckWhatQtLeft(QCoreApplication::arguments())) return *wrong;
+    commandLine.AnswerHelpAll();
     QGuiApplication::setDesktopFileName(QLatin1String(zc::kAppId));
     // The program ends when the main window unloads, which the model decides.
     QApplication::setQuitOnLastWindowClosed(false);
