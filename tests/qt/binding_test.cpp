@@ -51,11 +51,12 @@ private slots:
 
 void BindingTest::theWindowOpensAtItsFixedSize() {
     Session s;
-    QCOMPARE(s.view()->windowTitle(), QStringLiteral("Zintra Calculator"));
+    QCOMPARE(s.view()->shell().windowTitle(), QStringLiteral("Zintra Calculator"));
     // 6350 x 4700 twips outside, less the classic frame offscreen: (423 - 8) x (313 - 27) pixels.
-    QCOMPARE(s.view()->size(), QSize(415, 286));
-    QCOMPARE(s.view()->minimumSize(), s.view()->maximumSize());
-    QCOMPARE(s.view()->pos(), QPoint(67, 67));  // the default place, 1000 twips from the corner
+    QCOMPARE(s.view()->shell().size(), QSize(415, 286));
+    QCOMPARE(s.view()->shell().minimumSize(), s.view()->shell().maximumSize());
+    QCOMPARE(s.view()->geometry(), s.view()->shell().rect());  // the view is the whole client area
+    QCOMPARE(s.view()->shell().pos(), QPoint(67, 67));  // the default place, 1000 twips from the corner
 }
 
 void BindingTest::aTypedDigitReachesTheModelThroughKeyPressAndChange() {
@@ -264,17 +265,17 @@ void BindingTest::aModalDialogBlocksTheMainWindow() {
     QVERIFY(about != nullptr);
     QPointer<WindowView> dialog = s.platform.ViewOf(*about);
     QVERIFY(dialog != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog->parentWidget(), s.view());
-    QCOMPARE(QApplication::activeModalWidget(), dialog.data());
-    QCOMPARE(dialog->windowTitle(), Q(about->Caption()));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog->shell()));
+    QCOMPARE(dialog->shell().windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->shell().parentWidget(), &s.view()->shell());
+    QCOMPARE(QApplication::activeModalWidget(), &dialog->shell());
+    QCOMPARE(dialog->shell().windowTitle(), Q(about->Caption()));
 
     QTest::mouseClick(s.Widget<QAbstractButton>("CalculateButton"), Qt::LeftButton);
     QCOMPARE(calculations, 0);
 
     // The close box unloads the dialog; its widgets go with it and the main window takes input again.
-    dialog->close();
+    dialog->shell().close();
     QVERIFY(s.form.OpenDialog("frmAbout") == nullptr);
     QVERIFY(s.form.modalDialog() == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -309,7 +310,7 @@ void BindingTest::escapeGoesToTheDialogsCancelButton() {
     Window* model = s.form.OpenDialog(dialog.toStdString());
     QVERIFY(model != nullptr);
     WindowView* view = s.platform.ViewOf(*model);
-    QVERIFY(QTest::qWaitForWindowActive(view));
+    QVERIFY(QTest::qWaitForWindowActive(&view->shell()));
 
     QTest::keyClick(view, Qt::Key_Escape);
     QCOMPARE(s.form.OpenDialog(dialog.toStdString()) != nullptr, staysOpen);
@@ -327,7 +328,8 @@ void BindingTest::theHeightTogglesOnlyOnBareBackground() {
 
     QTest::mouseDClick(s.view(), Qt::LeftButton, {}, kBareBackground);
     QCOMPARE(s.form.Height(), 5700.0f);
-    QCOMPARE(s.view()->height(), 380 - 27);
+    QCOMPARE(s.view()->shell().height(), 380 - 27);
+    QCOMPARE(s.view()->geometry(), s.view()->shell().rect());
     QVERIFY(s.view()->rect().contains(strip->geometry()));  // shown at 5700
     QVERIFY(s.view()->rect().contains(s.Widget("VScroll1")->geometry()));
 
@@ -473,7 +475,7 @@ void BindingTest::settingsSurviveARestart() {
         QTest::keyClick(decimal, Qt::Key_Backspace);
         QTest::keyClick(decimal, ',');
         QCOMPARE(Q(s.form.DecimalSymbol.Text()), QStringLiteral(","));
-        s.view()->move(300, 200);
+        s.view()->shell().move(300, 200);
         QCOMPARE(s.form.Left(), 4500.0f);
         QCOMPARE(s.form.Top(), 3000.0f);
         QTest::mouseClick(s.Widget<QAbstractButton>("ExitButton"), Qt::LeftButton);
@@ -482,7 +484,7 @@ void BindingTest::settingsSurviveARestart() {
     }
     QCOMPARE(Store().value(QStringLiteral("Settings/RoundTo")).toString(), QStringLiteral("4"));
     Session s;
-    QCOMPARE(s.view()->pos(), QPoint(300, 200));
+    QCOMPARE(s.view()->shell().pos(), QPoint(300, 200));
     QCOMPARE(s.Widget<QLineEdit>("RoundTo")->text(), QStringLiteral("4"));
     QCOMPARE(s.Widget<QLineEdit>("DecimalSymbol")->text(), QStringLiteral(","));
     QCOMPARE(s.Widget<QLineEdit>("DigitGroupingSymbol")->text(), QStringLiteral(","));
@@ -490,9 +492,9 @@ void BindingTest::settingsSurviveARestart() {
 
 void BindingTest::aMinimisedExitSavesNothing() {
     Session s;
-    s.view()->showMinimized();
+    s.view()->shell().showMinimized();
     QCOMPARE(s.form.WindowState(), WindowStateValue::Minimized);
-    s.view()->close();  // the close box of the taskbar entry
+    s.view()->shell().close();  // the close box of the taskbar entry
     QVERIFY(!s.form.loaded());
     QVERIFY(Store().allKeys().isEmpty());
 }
