@@ -32,8 +32,8 @@ private slots:
     void aHiddenPageIsBuiltWhenFirstShownAsTheModelHoldsIt();
     void aScrollBarMoveRaisesOneChange();
     void aModalDialogBlocksTheMainWindow();
-    void escapeGoesToTheDialogsCancelButton_data();
-    void escapeGoesToTheDialogsCancelButton();
+    void enterAndEscapeGoToTheDialogsButtons_data();
+    void enterAndEscapeGoToTheDialogsButtons();
     void theHeightTogglesOnlyOnBareBackground();
     void picturesPaintTheirLinesAndLabels();
     void captionsFitTheirControls_data();
@@ -284,21 +284,27 @@ void BindingTest::aModalDialogBlocksTheMainWindow() {
     QCOMPARE(calculations, 1);
 }
 
-void BindingTest::escapeGoesToTheDialogsCancelButton_data() {
+void BindingTest::enterAndEscapeGoToTheDialogsButtons_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
     QTest::addColumn<bool>("staysOpen");
     // The About dialog's OK is also its cancel button.
-    QTest::newRow("About: Escape is its OK") << "AboutButton" << "Option0" << "frmAbout" << false;
+    QTest::newRow("About: Escape is its OK") << "AboutButton" << "Option0" << "frmAbout" << int(Qt::Key_Escape) << false;
     // The point-entry dialog has no cancel button: Escape does nothing.
-    QTest::newRow("point entry: Escape does nothing") << "PointX(1)" << "Option1" << "Form2" << true;
+    QTest::newRow("point entry: Escape does nothing")
+        << "PointX(1)" << "Option1" << "Form2" << int(Qt::Key_Escape) << true;
+    // Enter on the window itself, away from any field, is the default button.
+    QTest::newRow("About: Enter is its OK") << "AboutButton" << "Option0" << "frmAbout" << int(Qt::Key_Return) << false;
+    QTest::newRow("point entry: Enter is its OK") << "PointX(1)" << "Option1" << "Form2" << int(Qt::Key_Enter) << false;
 }
 
-void BindingTest::escapeGoesToTheDialogsCancelButton() {
+void BindingTest::enterAndEscapeGoToTheDialogsButtons() {
     QFETCH(QString, opener);
     QFETCH(QString, page);
     QFETCH(QString, dialog);
+    QFETCH(int, key);
     QFETCH(bool, staysOpen);
     Session s;
     QTest::mouseClick(s.Widget<QAbstractButton>(page.toLatin1().constData()), Qt::LeftButton);
@@ -312,7 +318,7 @@ void BindingTest::escapeGoesToTheDialogsCancelButton() {
     WindowView* view = s.platform.ViewOf(*model);
     QVERIFY(QTest::qWaitForWindowActive(&view->shell()));
 
-    QTest::keyClick(view, Qt::Key_Escape);
+    QTest::keyClick(view, Qt::Key(key));
     QCOMPARE(s.form.OpenDialog(dialog.toStdString()) != nullptr, staysOpen);
     QCOMPARE(s.platform.ViewOf(*model) != nullptr, staysOpen);
 }
