@@ -241,7 +241,7 @@ void AccessTest::tabRunsThroughOptionsPageRowsAndButtons() {
     Session s;
     WindowView* view = Show(s, where);
     if (view != s.view()) s.Widget("RoundTo", view)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(TabRound(view), order);
+    QCOMPARE(TabRound(&view->shell()), order);
 }
 
 void AccessTest::theMessageLineIsReadAsItsText() {

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include "controls/accessible_words.h"
@@ -144,12 +145,20 @@ void AssistiveTest::framesAreNamedByTheirOwnCaption() {
 
 void AssistiveTest::theMainWindowIsTheApplicationsFrame() {
     Session s;
-    QCOMPARE(Face(s.view())->role(), QAccessible::Window);
-    QCOMPARE(Face(s.view())->text(QAccessible::Name), Q(s.form.Caption()));
+    QCOMPARE(Face(&s.view()->shell())->role(), QAccessible::Window);
+    QCOMPARE(Face(&s.view()->shell())->text(QAccessible::Name), Q(s.form.Caption()));
     for (const char* dialog : {"frmAbout", "Form2"}) {
         Session over;
-        QCOMPARE(Face(Show(over, QLatin1String(dialog)))->role(), QAccessible::Dialog);
+        QCOMPARE(Face(&Show(over, QLatin1String(dialog))->shell())->role(), QAccessible::Dialog);
     }
+    // Each window's own class says what it is: the roles need no correction of ours.
+    Session bare;
+    QWidget& main = bare.view()->shell();
+    QWidget& about = Show(bare, QStringLiteral("frmAbout"))->shell();
+    QAccessible::removeFactory(AccessibleRoles);
+    const auto restore = qScopeGuard([] { InstallAccessibleRoles(); });
+    QCOMPARE(Face(&main)->role(), QAccessible::Window);
+    QCOMPARE(Face(&about)->role(), QAccessible::Dialog);
 }
 
 void AssistiveTest::writtenTextIsPastedOverTheWholeField_data() {

@@ -247,7 +247,7 @@ void BehavioursTest::thePointEntryDialogFillsTheMainWindow() {
     QTest::mouseClick(s.Widget("Option1"), Qt::LeftButton);
     QTest::mouseDClick(s.Widget("PointX(1)"), Qt::LeftButton);
     WindowView* dialog = s.Dialog("Form2");
-    QCOMPARE(QApplication::activeModalWidget(), dialog);
+    QCOMPARE(QApplication::activeModalWidget(), &dialog->shell());
 
     // While it is open the main window takes no input.
     int calculations = 0;

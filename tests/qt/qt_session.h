@@ -82,8 +82,8 @@ public:
         platform.SetWindowPositionsKnown(positionsKnown);
         form.Load();
         platform.ShowMain(form);
-        view()->activateWindow();
-        if (!QTest::qWaitForWindowActive(view())) qFatal("the main window never became active");
+        view()->shell().activateWindow();
+        if (!QTest::qWaitForWindowActive(&view()->shell())) qFatal("the main window never became active");
     }
     ~Session() {
         if (WindowView* main = view()) main->Detach();
@@ -104,8 +104,8 @@ public:
         Window* dialog = form.OpenDialog(name);
         WindowView* view = dialog != nullptr ? platform.ViewOf(*dialog) : nullptr;
         if (view == nullptr) qFatal("the dialog %s is not open", name.c_str());
-        view->activateWindow();
-        if (!QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }))
+        view->shell().activateWindow();
+        if (!QTest::qWaitFor([view] { return QApplication::activeWindow() == &view->shell(); }))
             qFatal("the dialog %s never became active", name.c_str());
         return view;
     }

@@ -24,13 +24,13 @@ private slots:
 void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
     Session s;
     // The main window: fixed in size, minimise and close but no maximise.
-    const Qt::WindowFlags main = s.view()->windowFlags();
+    const Qt::WindowFlags main = s.view()->shell().windowFlags();
     QCOMPARE(main & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(main & Qt::CustomizeWindowHint);  // only the buttons asked for
     QVERIFY(main & Qt::WindowMinimizeButtonHint);
     QVERIFY(main & Qt::WindowCloseButtonHint);
     QVERIFY(!(main & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(s.view()->minimumSize(), s.view()->maximumSize());
+    QCOMPARE(s.view()->shell().minimumSize(), s.view()->shell().maximumSize());
 
     // The dialogs: close only, modal over the main window, kept with it rather than in the task bar.
     const struct {
@@ -46,15 +46,16 @@ void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
         else
             QTest::mouseDClick(opener, Qt::LeftButton);
         WindowView* view = s.Dialog(d.dialog);
-        const Qt::WindowFlags flags = view->windowFlags();
+        const Qt::WindowFlags flags = view->shell().windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(view->minimumSize(), view->maximumSize());
-        QCOMPARE(view->windowHandle()->transientParent(), s.view()->windowHandle());
-        QCOMPARE(view->windowModality(), Qt::WindowModal);
-        view->close();
+        QCOMPARE(view->shell().minimumSize(), view->shell().maximumSize());
+        QCOMPARE(view->geometry(), view->shell().rect());
+        QCOMPARE(view->shell().windowHandle()->transientParent(), s.view()->shell().windowHandle());
+        QCOMPARE(view->shell().windowModality(), Qt::WindowModal);
+        view->shell().close();
         QVERIFY(s.form.modalDialog() == nullptr);
     }
 }
@@ -73,12 +74,12 @@ void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
         QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(format), own.convertToFormat(format));
     }
     Session s;
-    QCOMPARE(s.view()->windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
+    QCOMPARE(s.view()->shell().windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
     // Decoded once: every window holds the same icon.
-    QCOMPARE(s.view()->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(s.view()->shell().windowIcon().cacheKey(), icon.cacheKey());
     QTest::mouseClick(s.Widget("AboutButton"), Qt::LeftButton);
     WindowView* about = s.Dialog("frmAbout");
-    QVERIFY(!about->windowIcon().isNull());
+    QVERIFY(!about->shell().windowIcon().isNull());
 
     // picIcon, 480 twips square, shows the icon at its own 32 pixels.
     QWidget* picture = s.Widget("picIcon", about);
@@ -115,9 +116,9 @@ void WindowTest::withoutKnownPositionsTheStoredPositionStays() {
     {
         Session s(false);
         // The window is not placed where the store says, and a move is not the model's.
-        QVERIFY(s.view()->pos() != QPoint(133, 200));
+        QVERIFY(s.view()->shell().pos() != QPoint(133, 200));
         const float left = s.form.Left();
-        s.view()->move(300, 200);
+        s.view()->shell().move(300, 200);
         QCOMPARE(s.form.Left(), left);
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
         QTest::mouseClick(s.Widget("ExitButton"), Qt::LeftButton);

@@ -33,7 +33,7 @@ QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
 
 void QtPlatform::ShowMain(Window& window) {
     main_ = &window;
-    Open(window, nullptr).show();
+    Open(window, nullptr).Show();
 }
 
 WindowView& QtPlatform::Open(Window& window, WindowView* owner) {
@@ -95,7 +95,7 @@ void QtPlatform::MessageBox(const std::string& text) {
     box->open();
 }
 
-void QtPlatform::ShowModal(Window& dialog, Window& owner) { Open(dialog, ViewOf(owner)).open(); }
+void QtPlatform::ShowModal(Window& dialog, Window& owner) { Open(dialog, ViewOf(owner)).Show(); }
 
 void QtPlatform::WindowUnloaded(Window& window) {
     for (auto it = views_.begin(); it != views_.end(); ++it) {
