@@ -19,6 +19,8 @@ private slots:
     void theProgramsIconShowsInEveryWindowAndTheAboutDialog();
     void withoutKnownPositionsTheStoredPositionStays_data();
     void withoutKnownPositionsTheStoredPositionStays();
+    void aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands_data();
+    void aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands();
 };
 
 void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
@@ -133,6 +135,34 @@ void WindowTest::withoutKnownPositionsTheStoredPositionStays() {
     // Everything else is saved as before.
     QCOMPARE(Store().value(QStringLiteral("Settings/RoundTo")).toString(), QStringLiteral("3"));
     QCOMPARE(Store().value(QStringLiteral("Settings/DecimalSymbol")).toString(), QStringLiteral("."));
+}
+
+void WindowTest::aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QPoint>("place");
+    // A new top-level widget stands at 0,0 before it is placed: a place at 0 must still be given
+    // to it, or the window manager picks one and the next exit saves that.
+    QTest::newRow("the corner") << "0" << "0" << QPoint(0, 0);
+    QTest::newRow("the left edge") << "0" << "3000" << QPoint(0, 200);
+    QTest::newRow("the top edge") << "3000" << "0" << QPoint(200, 0);
+}
+
+void WindowTest::aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands() {
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QPoint, place);
+    Store().setValue(QStringLiteral("Settings/MainLeft"), left);
+    Store().setValue(QStringLiteral("Settings/MainTop"), top);
+    Store().sync();
+    {
+        Session s;
+        QCOMPARE(s.view()->shell().pos(), place);
+        QVERIFY(s.view()->shell().testAttribute(Qt::WA_Moved));
+        QTest::mouseClick(s.Widget("ExitButton"), Qt::LeftButton);
+    }
+    QCOMPARE(Store().value(QStringLiteral("Settings/MainLeft")).toString(), left);
+    QCOMPARE(Store().value(QStringLiteral("Settings/MainTop")).toString(), top);
 }
 
 QTEST_MAIN(WindowTest)

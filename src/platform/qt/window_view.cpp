@@ -200,7 +200,8 @@ void WindowView::ShowGeometry() {
     shell().setFixedSize(client);
     if (!placesWindow_) return;
     const QPoint place(ToPixels(window_->Left()), ToPixels(window_->Top()));
-    if (shell().pos() == place) return;
+    // A window not yet placed already stands at 0,0: only a move tells the window system the place.
+    if (shell().pos() == place && shell().testAttribute(Qt::WA_Moved)) return;
     placing_ = true;
     shell().move(place);
     placing_ = false;
