@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Lays out every C++ source of the tree as .clang-format says; with --check, changes nothing and
+# Lays out every C++ source of the tree as .clang-format says (templates that CMake fills in are
+# left as written: clang-format splits their @VARIABLE@ marks); with --check, changes nothing and
 # fails naming each source laid out otherwise (the test format.sources). Only clang-format 14 is
 # used: another version lays out some lines otherwise.
 # Usage: scripts/format.sh [--check]
@@ -12,7 +13,7 @@ if [[ -z $format ]]; then
   exit 1
 fi
 cd "$root"
-mapfile -d '' files < <(find src tests tools bench -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) -print0 | sort -z)
+mapfile -d '' files < <(find src tests tools bench -type f \( -name '*.cpp' -o -name '*.h' \) -print0 | sort -z)
 if [[ $mode != --check ]]; then
   "$format" -i "${files[@]}"
   exit 0
