@@ -26,18 +26,18 @@ int SelectedQuantity(const ControlArray<OptionButton>& group) {
 // The text of the check that stopped the solution, or nullptr.
 const char* CheckMessage(RightTriangleStep step) {
     switch (step) {
-        case RightTriangleStep::AOfInput2NotBelowC:
-        case RightTriangleStep::AOfInput1NotBelowC:
-            return "Error a >= c";
-        case RightTriangleStep::BOfInput2NotBelowC:
-        case RightTriangleStep::BOfInput1NotBelowC:
-            return "Error b >= c";
-        case RightTriangleStep::AngleAZero:
-            return "Error A = 0";
-        case RightTriangleStep::AngleBZero:
-            return "Error B = 0";
-        default:
-            return nullptr;
+    case RightTriangleStep::AOfInput2NotBelowC:
+    case RightTriangleStep::AOfInput1NotBelowC:
+        return "Error a >= c";
+    case RightTriangleStep::BOfInput2NotBelowC:
+    case RightTriangleStep::BOfInput1NotBelowC:
+        return "Error b >= c";
+    case RightTriangleStep::AngleAZero:
+        return "Error A = 0";
+    case RightTriangleStep::AngleBZero:
+        return "Error B = 0";
+    default:
+        return nullptr;
     }
 }
 
@@ -50,8 +50,8 @@ void SolveRightTriangle(Form1Model& f) {
 
     // The two given quantities stand unrounded in their result fields, the other three "0".
     for (f.Counter = kSideA; f.Counter <= kAngleB; ++f.Counter)
-        f.BTtrig(f.Counter + 2).SetText(f.Find1(f.Counter).Value() ? f.num.DoubleToText(input1.value.value())
-                                                                   : IntegerToText(0));
+        f.BTtrig(f.Counter + 2)
+            .SetText(f.Find1(f.Counter).Value() ? f.num.DoubleToText(input1.value.value()) : IntegerToText(0));
     for (f.Counter = kSideA; f.Counter <= kAngleB; ++f.Counter)
         if (f.Find2(f.Counter).Value()) f.BTtrig(f.Counter + 2).SetText(f.num.DoubleToText(input2.value.value()));
 

@@ -70,10 +70,9 @@ void DrawTriangleLine(Form1Model& f) {
 }
 
 void DescribeTriangleLine(Form1Model& f) {
-    f.Picture1.SetAccessibleDescription("Triangle 1 2 3 and the line through points 4 and 5, centred on the intersection " +
-                                        f.PointX(0).Text() + ", turned " +
-                                        std::string(TrimSpaces(f.Picture1.ToolTipText())) + ", zoom 2 to the power " +
-                                        f.Scaler.Text());
+    f.Picture1.SetAccessibleDescription(
+        "Triangle 1 2 3 and the line through points 4 and 5, centred on the intersection " + f.PointX(0).Text() +
+        ", turned " + std::string(TrimSpaces(f.Picture1.ToolTipText())) + ", zoom 2 to the power " + f.Scaler.Text());
 }
 
 void Yrot_Change(Form1Model& f) {

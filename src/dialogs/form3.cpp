@@ -1,9 +1,9 @@
 #include "dialogs/form3.h"
 
+#include "controls/layout.h"
 #include "dialogs/centring.h"
 #include "dialogs/point_entry.h"
 #include "dialogs/point_list.h"
-#include "controls/layout.h"
 
 namespace zc {
 

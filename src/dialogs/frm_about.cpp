@@ -1,7 +1,7 @@
 #include "dialogs/frm_about.h"
 
-#include "dialogs/centring.h"
 #include "controls/layout.h"
+#include "dialogs/centring.h"
 #include "form1_model/rounding_digits.h"
 
 namespace zc {

@@ -1,8 +1,8 @@
 #include "dialogs/point_entry.h"
 
-#include "dialogs/point_list.h"
 #include "controls/accessible_words.h"
 #include "controls/layout.h"
+#include "dialogs/point_list.h"
 #include "form1_model/form1_model.h"
 
 namespace zc::point_entry {
@@ -34,8 +34,8 @@ TextBox& AddListRow(Window& w, Frame& in, int number, bool selectsAllOnFocus) {
     const float right = kFrameWidth - 120;
     CommandButton& paste =
         AddButton(w, "PasteButton" + n, &in, {120, kRowTop, kSmallButton, kRowHeight}, "P", "Paste Clipboard Text");
-    TextBox& list = AddField(w, "Text" + n, kNoIndex, &in,
-                             {480, kRowTop, right - kSmallButton - 60 - 480, kRowHeight}, {"", Alignment::Left});
+    TextBox& list = AddField(w, "Text" + n, kNoIndex, &in, {480, kRowTop, right - kSmallButton - 60 - 480, kRowHeight},
+                             {"", Alignment::Left});
     list.SetAccessibleName(FrameWords(list) + ": point list");
     list.SetJoinsPastedLines(true);
     CommandButton& copy = AddButton(w, "CopyButton" + n, &in, {right - kSmallButton, kRowTop, kSmallButton, kRowHeight},

@@ -1,9 +1,9 @@
 #include "form1_model/form1_model.h"
 
-#include "numeric/math_helpers.h"
 #include "controls/accessible_words.h"
 #include "controls/layout.h"
 #include "form1_model/rounding_digits.h"
+#include "numeric/math_helpers.h"
 
 namespace zc {
 
@@ -43,18 +43,19 @@ Form1Model::Form1Model(Platform& platform)
       Frame1(Page(*this, "Frame1", "Triangle Line Intersection")),
       Frame2(Page(*this, "Frame2", "2 Line Intersection")),
       Frame3(Page(*this, "Frame3", "LDU MM Inch")),
-      AboutButton(AddButton(*this, "AboutButton", nullptr, {120, 3720, 375, 495}, "&?", "About - (Also some settings)")),
+      AboutButton(
+          AddButton(*this, "AboutButton", nullptr, {120, 3720, 375, 495}, "&?", "About - (Also some settings)")),
       CalculateButton(AddButton(*this, "CalculateButton", nullptr, {3240, 3720, 975, 495}, "&Calculate")),
       ClearButton(AddButton(*this, "ClearButton", nullptr, {4320, 3720, 855, 495}, "C&lear")),
       ExitButton(AddButton(*this, "ExitButton", nullptr, {5280, 3720, 855, 495}, "E&xit")),
       LabelMessage(AddLabel(*this, "LabelMessage", kNoIndex, nullptr, {600, 3840, 2535, 375}, "", Alignment::Right)),
       CopyText(AddField(*this, "CopyText", kNoIndex, nullptr, {105, 4440, 3690, 330}, {"CopyText", Alignment::Left})),
       DecimalSymbol(AddField(*this, "DecimalSymbol", kNoIndex, nullptr, {3960, 4440, 330, 330},
-                          {".", Alignment::Right, false, 0, kDecimalTip})),
+                             {".", Alignment::Right, false, 0, kDecimalTip})),
       DigitGroupingSymbol(AddField(*this, "DigitGroupingSymbol", kNoIndex, nullptr, {4440, 4440, 330, 330},
-                                {",", Alignment::Right, false, 0, kGroupingTip})),
+                                   {",", Alignment::Right, false, 0, kGroupingTip})),
       RoundTo(AddField(*this, "RoundTo", kNoIndex, nullptr, {4920, 4440, 330, 330},
-                    {DefaultDigitsText(), Alignment::Right, true, 0, kRoundingTip})),
+                       {DefaultDigitsText(), Alignment::Right, true, 0, kRoundingTip})),
       VScroll1(AddDigitsBar(*this, "VScroll1", {5280, 4440, 225, 345})),
       Frame8(AddFrame(*this, "Frame8", &Frame0, {120, 240, 3735, 660}, "Side or Angle &1")),
       Frame4(AddFrame(*this, "Frame4", &Frame0, {120, 960, 3735, 660}, "Side or Angle &2")),
@@ -68,14 +69,15 @@ Form1Model::Form1Model(Platform& platform)
       Line4(AddLine(*this, "Line4", kNoIndex, &Picture1, {1560, 120, 960, 2040}, Color::Black, 2)),
       Line5(AddLine(*this, "Line5", kNoIndex, &Picture1, {840, 1560, 1320, 1560}, Color::Red, 1)),
       Line6(AddLine(*this, "Line6", kNoIndex, &Picture1, {1080, 1320, 1080, 1800}, Color::Red, 1)),
-      Line11(AddLine(*this, "Line11", kNoIndex, &Picture1, {1560, 120, 1080, 1560}, Color::Black, 1, LineStyle::Dotted)),
+      Line11(
+          AddLine(*this, "Line11", kNoIndex, &Picture1, {1560, 120, 1080, 1560}, Color::Black, 1, LineStyle::Dotted)),
       Yrot(AddScrollBar(*this, "Yrot", &Frame1, {3600, 2760, 1470, 255}, false, -180, 180, 0, 15, 45)),
       Scaler(AddField(*this, "Scaler", kNoIndex, &Frame1, {5145, 2730, 540, 330}, {"Text1", Alignment::Left})),
       VScroll2(AddScrollBar(*this, "VScroll2", &Frame1, {5670, 2730, 225, 330}, true, -40, 0, -24)),
       Slope1(AddField(*this, "Slope1", kNoIndex, &Frame2, {840, 2730, 960, 285},
-                   {"0", Alignment::Center, true, 0, "Slope 1-2"})),
+                      {"0", Alignment::Center, true, 0, "Slope 1-2"})),
       Slope2(AddField(*this, "Slope2", kNoIndex, &Frame2, {1890, 2730, 960, 285},
-                   {"0", Alignment::Center, true, 0, "Slope 3-4"})),
+                      {"0", Alignment::Center, true, 0, "Slope 3-4"})),
       CheckX(AddCheck(*this, "CheckX", &Frame2, {570, 210, 555, 330}, "x", 1)),
       CheckY(AddCheck(*this, "CheckY", &Frame2, {1680, 210, 555, 330}, "y", 1)),
       CheckZ(AddCheck(*this, "CheckZ", &Frame2, {2730, 210, 555, 330}, "z", 0)),
@@ -88,8 +90,10 @@ Form1Model::Form1Model(Platform& platform)
       Line8(AddLine(*this, "Line8", kNoIndex, &Picture2, {1800, 120, 600, 2520}, Color::Black, 2)),
       Line9(AddLine(*this, "Line9", kNoIndex, &Picture2, {840, 1560, 1320, 1560}, Color::Red, 1)),
       Line10(AddLine(*this, "Line10", kNoIndex, &Picture2, {1080, 1320, 1080, 1800}, Color::Red, 1)),
-      Line13(AddLine(*this, "Line13", kNoIndex, &Picture2, {120, 1080, 1080, 1560}, Color::Black, 1, LineStyle::Dotted)),
-      Line14(AddLine(*this, "Line14", kNoIndex, &Picture2, {1920, 1995, 1080, 1560}, Color::Black, 1, LineStyle::Dotted)),
+      Line13(
+          AddLine(*this, "Line13", kNoIndex, &Picture2, {120, 1080, 1080, 1560}, Color::Black, 1, LineStyle::Dotted)),
+      Line14(
+          AddLine(*this, "Line14", kNoIndex, &Picture2, {1920, 1995, 1080, 1560}, Color::Black, 1, LineStyle::Dotted)),
       FrameInch(AddFrame(*this, "FrameInch", &Frame3, {360, 240, 5295, 855}, "", false)),
       FrameLdu(AddFrame(*this, "FrameLdu", &Frame3, {360, 1200, 5295, 855}, "", false)),
       FrameMm(AddFrame(*this, "FrameMm", &Frame3, {360, 2160, 5295, 855}, "", false)) {
@@ -138,20 +142,22 @@ void Form1Model::BuildBasicTrigPage() {
     const float tops[] = {2040, 2040, 2040, 2760, 2760};
     const char* const quantities[] = {"Side a", "Side b", "Side c", "Angle A", "Angle B"};
     for (int k = 0; k < 5; ++k) {
-        BTtrig.Add(AddField(*this, "BTtrig", k + 2, &Frame0, {lefts[k], tops[k], 975, 285}, {"0", Alignment::Center, true}));
+        BTtrig.Add(
+            AddField(*this, "BTtrig", k + 2, &Frame0, {lefts[k], tops[k], 975, 285}, {"0", Alignment::Center, true}));
         BTtrig(k + 2).SetAccessibleName(quantities[k]);
     }
     Text10.SetAccessibleName("Angle C");
     Picture3.SetAccessibleName("The triangle's sides and angles");
-    Picture3.SetAccessibleDescription("A right triangle: angle A at the top, the right angle C at the bottom left, "
-                                      "angle B at the bottom right; side a along the bottom, side b up the left, "
-                                      "side c the slope");
+    Picture3.SetAccessibleDescription(
+        "A right triangle: angle A at the top, the right angle C at the bottom left, "
+        "angle B at the bottom right; side a along the bottom, side b up the left, "
+        "side c the slope");
     const char* const captions[] = {"a", "b", "c", "A", "B", "C"};
     const float captionLefts[] = {360, 1560, 2760, 360, 1560, 2760};
     const float captionTops[] = {1800, 1800, 1800, 2520, 2520, 2520};
     for (int k = 0; k < 6; ++k)
         AddLabel(*this, "Label" + std::to_string(13 + k), kNoIndex, &Frame0,
-                {captionLefts[k], captionTops[k], 975, 255}, captions[k], Alignment::Center);
+                 {captionLefts[k], captionTops[k], 975, 255}, captions[k], Alignment::Center);
     // The fixed drawing of the triangle's naming.
     AddLine(*this, "Line15", kNoIndex, &Picture3, {240, 120, 240, 2520}, Color::Black, 2);
     AddLine(*this, "Line16", kNoIndex, &Picture3, {240, 120, 1800, 2520}, Color::Black, 2);
@@ -172,21 +178,22 @@ void Form1Model::BuildTriangleLinePage() {
     const char* const names[] = {"PointX", "PointY", "PointZ"};
     const char* const axes[] = {"X", "Y", "Z"};
     // The one-text intersection comes first: PointX(0).
-    PointX.Add(AddField(*this, "PointX", 0, &Frame1, {360, 2760, 2820, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
+    PointX.Add(
+        AddField(*this, "PointX", 0, &Frame1, {360, 2760, 2820, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
     PointX(0).SetAccessibleName("Intersection X Y Z");
     for (int i = 1; i <= 5; ++i) {
         const float top = 480.0f + 360.0f * static_cast<float>(i - 1);
         AddLabel(*this, "Label" + std::to_string(i), kNoIndex, &Frame1, {120, top, 255, 255}, "&" + std::to_string(i));
         for (int a = 0; a < 3; ++a) {
-            columns[a]->Add(AddField(*this, names[a], i, &Frame1, {lefts[a], top, 975, 315},
-                                  {"0", Alignment::Center, false, 10,
-                                   std::string("Point ") + axes[a] + std::to_string(i)}));
+            columns[a]->Add(
+                AddField(*this, names[a], i, &Frame1, {lefts[a], top, 975, 315},
+                         {"0", Alignment::Center, false, 10, std::string("Point ") + axes[a] + std::to_string(i)}));
             (*columns[a])(i).SetAccessibleName("Point " + std::to_string(i) + " " + axes[a]);
         }
     }
     for (int a = 0; a < 3; ++a) {
         columns[a]->Add(AddField(*this, names[a], 6, &Frame1, {lefts[a], 2475, 975, 300},
-                              {"0", Alignment::Center, true, 0, kCopyTip}));
+                                 {"0", Alignment::Center, true, 0, kCopyTip}));
         (*columns[a])(6).SetAccessibleName(std::string("Intersection ") + axes[a]);
     }
     CopyButton1.SetAccessibleName("Copy intersection X Y Z to clipboard");
@@ -216,14 +223,17 @@ void Form1Model::BuildTwoLinePage() {
         for (int a = 0; a < 3; ++a) {
             // LPointX(4) sits 15 twips lower than its row, as it always has.
             const float fieldTop = (a == 0 && i == 4) ? 1575.0f : top;
-            TextBox& field = AddField(*this, names[a], i, &Frame2, {lefts[a], fieldTop, 975, 315},
-                                      {"0", Alignment::Center, false, 10, "Point " + std::to_string(i) + " " + axes[a]});
+            TextBox& field =
+                AddField(*this, names[a], i, &Frame2, {lefts[a], fieldTop, 975, 315},
+                         {"0", Alignment::Center, false, 10, "Point " + std::to_string(i) + " " + axes[a]});
             field.SetAccessibleName(field.ToolTipText());
             columns[a]->Add(field);
         }
     }
-    LPointX.Add(AddField(*this, "LPointX", 5, &Frame2, {840, 2160, 960, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
-    LPointY.Add(AddField(*this, "LPointY", 5, &Frame2, {1890, 2160, 960, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
+    LPointX.Add(
+        AddField(*this, "LPointX", 5, &Frame2, {840, 2160, 960, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
+    LPointY.Add(
+        AddField(*this, "LPointY", 5, &Frame2, {1890, 2160, 960, 300}, {"0", Alignment::Center, true, 0, kCopyTip}));
     LPointX(5).SetAccessibleName("Intersection first coordinate");
     LPointY(5).SetAccessibleName("Intersection second coordinate");
     Slope1.SetAccessibleName(Slope1.ToolTipText());
@@ -262,10 +272,10 @@ void Form1Model::BuildConverterPage() {
         for (int c = 0; c < 3; ++c) {
             const int index = 3 * r + c + 1;
             const bool input = c == 0;
-            AddLabel(*this, "Label" + std::to_string(29 + 3 * r + c), kNoIndex, rows[r], {lefts[c], 180, widths[c], 255},
-                    captions[r][c]);
+            AddLabel(*this, "Label" + std::to_string(29 + 3 * r + c), kNoIndex, rows[r],
+                     {lefts[c], 180, widths[c], 255}, captions[r][c]);
             LduMmInch.Add(AddField(*this, "LduMmInch", index, rows[r], {lefts[c], 420, widths[c], 300},
-                                {"0", Alignment::Center, !input, input ? 12 : 0, input ? kCopyTip : ""}));
+                                   {"0", Alignment::Center, !input, input ? 12 : 0, input ? kCopyTip : ""}));
             const std::string unit = CaptionWords(captions[r][c]);
             LduMmInch(index).SetAccessibleName(input ? unit : unit + " from " + CaptionWords(captions[r][0]));
         }

@@ -16,8 +16,7 @@ public:
     enum class SysInfo { None, Launches, FailsToLaunch };
 
     StoredSettings ReadSettings(const std::string& app, const std::string& section) override;
-    void SaveSettings(const std::string& app, const std::string& section,
-                      const std::vector<Setting>& entries) override;
+    void SaveSettings(const std::string& app, const std::string& section, const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;

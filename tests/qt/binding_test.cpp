@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <vector>
 
@@ -56,7 +56,7 @@ void BindingTest::theWindowOpensAtItsFixedSize() {
     QCOMPARE(s.view()->shell().size(), QSize(415, 286));
     QCOMPARE(s.view()->shell().minimumSize(), s.view()->shell().maximumSize());
     QCOMPARE(s.view()->geometry(), s.view()->shell().rect());  // the view is the whole client area
-    QCOMPARE(s.view()->shell().pos(), QPoint(67, 67));  // the default place, 1000 twips from the corner
+    QCOMPARE(s.view()->shell().pos(), QPoint(67, 67));         // the default place, 1000 twips from the corner
 }
 
 void BindingTest::aTypedDigitReachesTheModelThroughKeyPressAndChange() {
@@ -291,13 +291,20 @@ void BindingTest::enterAndEscapeGoToTheDialogsButtons_data() {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("staysOpen");
     // The About dialog's OK is also its cancel button.
-    QTest::newRow("About: Escape is its OK") << "AboutButton" << "Option0" << "frmAbout" << int(Qt::Key_Escape) << false;
+    QTest::newRow("About: Escape is its OK") << "AboutButton"
+                                             << "Option0"
+                                             << "frmAbout" << int(Qt::Key_Escape) << false;
     // The point-entry dialog has no cancel button: Escape does nothing.
-    QTest::newRow("point entry: Escape does nothing")
-        << "PointX(1)" << "Option1" << "Form2" << int(Qt::Key_Escape) << true;
+    QTest::newRow("point entry: Escape does nothing") << "PointX(1)"
+                                                      << "Option1"
+                                                      << "Form2" << int(Qt::Key_Escape) << true;
     // Enter on the window itself, away from any field, is the default button.
-    QTest::newRow("About: Enter is its OK") << "AboutButton" << "Option0" << "frmAbout" << int(Qt::Key_Return) << false;
-    QTest::newRow("point entry: Enter is its OK") << "PointX(1)" << "Option1" << "Form2" << int(Qt::Key_Enter) << false;
+    QTest::newRow("About: Enter is its OK") << "AboutButton"
+                                            << "Option0"
+                                            << "frmAbout" << int(Qt::Key_Return) << false;
+    QTest::newRow("point entry: Enter is its OK") << "PointX(1)"
+                                                  << "Option1"
+                                                  << "Form2" << int(Qt::Key_Enter) << false;
 }
 
 void BindingTest::enterAndEscapeGoToTheDialogsButtons() {
@@ -393,8 +400,8 @@ void BindingTest::captionsFitTheirControls() {
             QVERIFY2(button->fontMetrics().height() <= button->height(), qPrintable(button->objectName()));
         }
         for (const auto* label : window->findChildren<QLabel*>()) {
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
-                                                                   Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(label->objectName()));
         }
@@ -441,7 +448,8 @@ void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit() {
         QFont larger = base;
         for (int size = chosen.pixelSize() + 1; size <= largest; ++size) {
             larger.setPixelSize(size);
-            QVERIFY2(!TextsFit(window, larger, style), qPrintable(QStringLiteral("%1 at %2 pixels").arg(where).arg(size)));
+            QVERIFY2(!TextsFit(window, larger, style),
+                     qPrintable(QStringLiteral("%1 at %2 pixels").arg(where).arg(size)));
         }
     }
 }
@@ -451,7 +459,8 @@ void BindingTest::storedTextsLeaveTheFontAsTheLayoutHasIt_data() {
     QTest::addColumn<QString>("text");
     // The font is chosen for the layout's own texts; what a person or a file puts into a field
     // scrolls in it as in any field.
-    QTest::newRow("three-letter decimal symbol") << "DecimalSymbol" << "abc";
+    QTest::newRow("three-letter decimal symbol") << "DecimalSymbol"
+                                                 << "abc";
     QTest::newRow("long grouping symbol") << "DigitGroupingSymbol" << QString(5000, QLatin1Char('x'));
 }
 

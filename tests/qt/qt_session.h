@@ -4,9 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -29,7 +29,9 @@ inline QString SettingsPath() {
 inline QSettings Store() { return QSettings(SettingsPath(), QSettings::IniFormat); }
 
 // The per-user settings go to a temporary folder.
-inline void UseTemporarySettings(const QTemporaryDir& dir) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+inline void UseTemporarySettings(const QTemporaryDir& dir) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+}
 
 // A temporary folder that holds the per-user settings for as long as it lives.
 class TemporarySettings {
@@ -124,7 +126,8 @@ public:
 // Shows every page of Form1 once, as a person does, and comes back to the first: the widgets of
 // a page are built when it first shows.
 inline void ShowEveryPage(Session& s) {
-    for (const char* option : {"Option1", "Option2", "Option3", "Option0"}) QTest::mouseClick(s.Widget(option), Qt::LeftButton);
+    for (const char* option : {"Option1", "Option2", "Option3", "Option0"})
+        QTest::mouseClick(s.Widget(option), Qt::LeftButton);
 }
 
 // Shows a page (where names its option; "every page" shows each once and ends on the first) or

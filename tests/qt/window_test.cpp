@@ -39,7 +39,8 @@ void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
         const char* page;
         const char* opener;
         const char* dialog;
-    } dialogs[] = {{"Option0", "AboutButton", "frmAbout"}, {"Option1", "PointX(1)", "Form2"}, {"Option2", "LPointX(1)", "Form3"}};
+    } dialogs[] = {
+        {"Option0", "AboutButton", "frmAbout"}, {"Option1", "PointX(1)", "Form2"}, {"Option2", "LPointX(1)", "Form3"}};
     for (const auto& d : dialogs) {
         QTest::mouseClick(s.Widget(d.page), Qt::LeftButton);
         QWidget* opener = s.Widget(d.opener);
@@ -96,7 +97,8 @@ void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
         for (int x = 0; x < shown.width(); ++x) {
             const QColor a = shown.pixelColor(x, y);
             const QColor b = expected.pixelColor(x, y);
-            if (b.alpha() == 255 && qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 24)
+            if (b.alpha() == 255 &&
+                qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 24)
                 ++differing;
         }
     QVERIFY2(differing < shown.width() * shown.height() / 50, qPrintable(QString::number(differing)));
@@ -143,9 +145,12 @@ void WindowTest::aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands_data() {
     QTest::addColumn<QPoint>("place");
     // A new top-level widget stands at 0,0 before it is placed: a place at 0 must still be given
     // to it, or the window manager picks one and the next exit saves that.
-    QTest::newRow("the corner") << "0" << "0" << QPoint(0, 0);
-    QTest::newRow("the left edge") << "0" << "3000" << QPoint(0, 200);
-    QTest::newRow("the top edge") << "3000" << "0" << QPoint(200, 0);
+    QTest::newRow("the corner") << "0"
+                                << "0" << QPoint(0, 0);
+    QTest::newRow("the left edge") << "0"
+                                   << "3000" << QPoint(0, 200);
+    QTest::newRow("the top edge") << "3000"
+                                  << "0" << QPoint(200, 0);
 }
 
 void WindowTest::aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands() {

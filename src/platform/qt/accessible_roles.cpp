@@ -50,8 +50,8 @@ QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object)
     if (className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox")) {
         auto* button = qobject_cast<QAbstractButton*>(object);
         if (button == nullptr) return nullptr;
-        return new ModelButtonAccessible(button, className == QLatin1String("QRadioButton") ? QAccessible::RadioButton
-                                                                                            : QAccessible::CheckBox);
+        return new ModelButtonAccessible(
+            button, className == QLatin1String("QRadioButton") ? QAccessible::RadioButton : QAccessible::CheckBox);
     }
     return nullptr;
 }

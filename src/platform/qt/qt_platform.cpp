@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QFile>
 
 #include "controls/app_info.h"
 #include "platform/qt/accessible_roles.h"
@@ -27,7 +27,8 @@ QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGe
 }  // namespace
 
 QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
-    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {
+    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
+      locale_(std::move(locale)) {
     InstallAccessibleRoles();
 }
 
@@ -66,8 +67,7 @@ StoredSettings QtPlatform::ReadSettings(const std::string& app, const std::strin
     return IniValues(file.readAll(), ToQString(section));
 }
 
-void QtPlatform::SaveSettings(const std::string& app, const std::string& section,
-                              const std::vector<Setting>& entries) {
+void QtPlatform::SaveSettings(const std::string& app, const std::string& section, const std::vector<Setting>& entries) {
     const QString path = SettingsPath(app);
     if (path.isEmpty()) return;
     if (const QString problem = SaveIniFile(path, ToQString(section), entries); !problem.isEmpty())

@@ -30,8 +30,7 @@ public:
     HelpWindow* helpWindow() const { return help_; }
 
     StoredSettings ReadSettings(const std::string& app, const std::string& section) override;
-    void SaveSettings(const std::string& app, const std::string& section,
-                      const std::vector<Setting>& entries) override;
+    void SaveSettings(const std::string& app, const std::string& section, const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;

@@ -35,9 +35,7 @@ constexpr Qt::WindowFlags kDialogFlags =
 // taller client area (or a thick title bar a shorter one).
 const QMargins kClassicFrame(4, 23, 4, 4);
 
-bool HasAccessKey(const Control& control) {
-    return !QKeySequence::mnemonic(ToQString(control.Caption())).isEmpty();
-}
+bool HasAccessKey(const Control& control) { return !QKeySequence::mnemonic(ToQString(control.Caption())).isEmpty(); }
 
 // The main window is a QMainWindow, the one kind of Qt window that is an application's frame to
 // assistive technology; it gets no bars and no docks, so the view is all of its client area. A

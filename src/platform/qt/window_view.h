@@ -61,8 +61,8 @@ private:
     Window* window_;
     ControlInput* input_;
     std::unordered_map<const Control*, QWidget*> widgets_;
-    std::unordered_map<const QWidget*, LineLayer*> layers_;    // by container
-    std::unordered_map<const Control*, LineLayer*> lineLayer_;  // the layer that paints a line
+    std::unordered_map<const QWidget*, LineLayer*> layers_;       // by container
+    std::unordered_map<const Control*, LineLayer*> lineLayer_;    // the layer that paints a line
     std::unordered_map<const Control*, Control*> accessTargets_;  // of labels and frames
     const bool placesWindow_;
     // Set while the view itself writes the window's place or state into the model, or the model's
