@@ -26,8 +26,10 @@ namespace {
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
 
-QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
-    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {
+QtPlatform::QtPlatform(std::optional<NumberLocale> locale, const QString& catalogue)
+    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
+      locale_(std::move(locale)),
+      catalogue_(catalogue) {
     InstallAccessibleRoles();
 }
 
@@ -134,5 +136,10 @@ void QtPlatform::ShowHelp(const std::string& section) {
 std::optional<std::string> QtPlatform::FindSystemInfo() { return FindSystemInformationTool(); }
 
 bool QtPlatform::Launch(const std::string& programPath) { return QProcess::startDetached(ToQString(programPath), {}); }
+
+// Without a catalogue, the text as the program wrote it.
+std::string QtPlatform::Translate(const Text& text) {
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+}
 
 }  // namespace zc
