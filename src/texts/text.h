@@ -1,7 +1,7 @@
 #pragma once
 // One text of the program as written in English, the source a translation is looked up by, and the
 // filling of its numbered placeholders %1 ... %9 once it is in the user's language.
-#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -19,6 +19,6 @@ struct Text {
 
 // The pattern with each %N replaced by args[N-1]; a % before anything else stays as it is, so a
 // translation may move the placeholders but never needs to escape a percent sign.
-std::string Fill(std::string_view pattern, std::initializer_list<std::string_view> args);
+std::string Fill(std::string_view pattern, std::span<const std::string_view> args);
 
 }  // namespace zc
