@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 
+#include "platform/qt/help_window.h"
 #include "qt_session.h"
 
 using namespace zc;
@@ -91,13 +92,20 @@ void PseudoLanguageTest::initTestCase() {
 
 void PseudoLanguageTest::everyWindowIsTranslated_data() {
     QTest::addColumn<QString>("where");
-    for (const char* where : {"every page", "Form2", "Form3", "frmAbout"}) QTest::newRow(where) << where;
+    for (const char* where : {"every page", "Form2", "Form3", "frmAbout", "help window"}) QTest::newRow(where) << where;
 }
 
 void PseudoLanguageTest::everyWindowIsTranslated() {
     QFETCH(QString, where);
     Session s(true, NumberLocale{".", ","}, QStringLiteral(ZC_PSEUDO_CATALOGUE));
-    WindowView* window = Show(s, where);
+    // The guide's own text is docs/guide.md, not a text of the catalogue: its window's is.
+    const bool help = where == QLatin1String("help window");
+    QWidget* window = help ? nullptr : Show(s, where);
+    if (help) {
+        QTest::keyClick(s.view(), Qt::Key_F1);
+        window = s.platform.helpWindow();
+        QVERIFY(window != nullptr);
+    }
     // The schematic's turn and its description are set by a turn of the bar and a Calculate.
     if (where == QLatin1String("every page")) {
         QTest::mouseClick(s.Widget("Option1"), Qt::LeftButton);

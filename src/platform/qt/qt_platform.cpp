@@ -17,6 +17,7 @@
 #include "platform/qt/settings_writer.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
+#include "texts/help_texts.h"
 
 namespace zc {
 
@@ -129,7 +130,7 @@ NumberLocale QtPlatform::Locale() {
 }
 
 void QtPlatform::ShowHelp(const std::string& section) {
-    if (help_ == nullptr) help_ = new HelpWindow;
+    if (help_ == nullptr) help_ = new HelpWindow(ToQString(Translate(help_texts::kTitle)));
     help_->ShowSection(ToQString(section));
 }
 
