@@ -33,6 +33,8 @@ public:
     void ShowHelp(const std::string& section) override { helpShown = section; }
     std::optional<std::string> FindSystemInfo() override;
     bool Launch(const std::string& programPath) override;
+    // The program's own English.
+    std::string Translate(const Text& text) override { return text.source; }
 
     // The store, keyed "app/section/key".
     std::map<std::string, std::string> settings;

@@ -79,8 +79,10 @@ public:
     // A decimal point and a comma for grouping whatever the machine's locale, unless the test
     // names another (nothing: the machine's own): what the tests check is the binding, not the
     // locale the machine happens to have.
-    explicit Session(bool positionsKnown = true, std::optional<NumberLocale> locale = NumberLocale{".", ","})
-        : platform(std::move(locale)) {
+    // catalogue: the translation catalogue file to show the texts from (the pseudo-language's).
+    explicit Session(bool positionsKnown = true, std::optional<NumberLocale> locale = NumberLocale{".", ","},
+                     const QString& catalogue = {})
+        : platform(std::move(locale), catalogue) {
         platform.SetWindowPositionsKnown(positionsKnown);
         form.Load();
         platform.ShowMain(form);

@@ -17,6 +17,7 @@
 #include "platform/qt/settings_writer.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
+#include "texts/help_texts.h"
 
 namespace zc {
 
@@ -26,9 +27,10 @@ namespace {
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
 
-QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
+QtPlatform::QtPlatform(std::optional<NumberLocale> locale, const QString& catalogue)
     : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
-      locale_(std::move(locale)) {
+      locale_(std::move(locale)),
+      catalogue_(catalogue) {
     InstallAccessibleRoles();
 }
 
@@ -125,12 +127,17 @@ NumberLocale QtPlatform::Locale() {
 }
 
 void QtPlatform::ShowHelp(const std::string& section) {
-    if (help_ == nullptr) help_ = new HelpWindow;
+    if (help_ == nullptr) help_ = new HelpWindow(ToQString(Translate(help_texts::kTitle)));
     help_->ShowSection(ToQString(section));
 }
 
 std::optional<std::string> QtPlatform::FindSystemInfo() { return FindSystemInformationTool(); }
 
 bool QtPlatform::Launch(const std::string& programPath) { return QProcess::startDetached(ToQString(programPath), {}); }
+
+// Without a catalogue, the text as the program wrote it.
+std::string QtPlatform::Translate(const Text& text) {
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+}
 
 }  // namespace zc

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/platform.h"
+#include "platform/qt/catalogue.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/window_view.h"
 
@@ -16,7 +17,9 @@ class QtPlatform : public Platform {
 public:
     // locale: the number locale to report instead of the system's. Tests pin it, so that what
     // they check holds on a machine of any locale.
-    explicit QtPlatform(std::optional<NumberLocale> locale = std::nullopt);
+    // catalogue: a translation catalogue file to use instead of the desktop language's; tests
+    // name the pseudo-language's.
+    explicit QtPlatform(std::optional<NumberLocale> locale = std::nullopt, const QString& catalogue = {});
 
     // Whether the window system tells and takes the place of a top-level window. Wayland does
     // neither: there the windows are not placed. Tests set it.
@@ -48,6 +51,8 @@ public:
     std::optional<std::string> FindSystemInfo() override;
     bool Launch(const std::string& programPath) override;
 
+    std::string Translate(const Text& text) override;
+
 private:
     WindowView& Open(Window& window, WindowView* owner);
     // The application's settings file, or empty when there is none to use (said once on stderr).
@@ -60,6 +65,7 @@ private:
     bool positionsKnown_;
     const std::optional<NumberLocale> locale_;
     bool settingsProblemTold_ = false;
+    Catalogue catalogue_;
 };
 
 }  // namespace zc
