@@ -2,16 +2,20 @@
 // separated by blanks; the VAR=VALUE words before it are set in its environment, as env(1) does)
 // RUNS times, taking turns so that a change of the machine's load touches all alike, each round
 // starting with the next program so that none always follows the same one. Prints for each the
-// time from its start (fork) to its end and its peak resident memory; for all but the first (the
-// baseline) its ratios to the first and its excess over it in time and in CPU time, the median
-// of each round's difference; and for all but the first two its excess and own start-up time against the second's
-// (the reference). A program that writes "model MS window MS" to the file descriptor named in
-// ZC_BENCH_OWN_TIME_FD gives its own start-up time as well.
+// time from its start (fork) to its end (median, mean, 95th percentile, min, max), its CPU time
+// and its peak resident memory; for all but the first (the baseline) its ratios to the first and
+// its excess over it in time and in CPU time, the median of each round's difference; and for all
+// but the first two its ratios to the second (the reference, or the first language of several),
+// and its excess and own start-up time against the second's. A program that writes
+// "model MS window MS" to the file descriptor named in ZC_BENCH_OWN_TIME_FD gives its own start-up
+// time as well.
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -107,6 +111,13 @@ double Median(std::vector<double> v) {
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
+// The nearest-rank percentile: the smallest figure that at least that share of the runs reach.
+double Percentile(std::vector<double> v, double share) {
+    std::sort(v.begin(), v.end());
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(v.size())));
+    return v[std::max<std::size_t>(rank, 1) - 1];
+}
+
 double Mean(const std::vector<double>& v) {
     double sum = 0;
     for (double x : v) sum += x;
@@ -115,11 +126,22 @@ double Mean(const std::vector<double>& v) {
 
 using Figures = std::vector<double> Program::*;
 
-// The median over the rounds of the program's figure less the baseline's in the same round.
+// The median over the rounds of how the program's figure compares with the other's in the same
+// round, which a change of load between rounds touches less than the medians of each.
+template <typename Compare>
+double MedianOfRounds(const Program& p, const Program& other, Figures figures, Compare compare) {
+    std::vector<double> rounds;
+    for (std::size_t r = 0; r < (p.*figures).size(); ++r)
+        rounds.push_back(compare((p.*figures)[r], (other.*figures)[r]));
+    return Median(rounds);
+}
+
 double MedianExcess(const Program& p, const Program& baseline, Figures figures) {
-    std::vector<double> excess;
-    for (std::size_t r = 0; r < (p.*figures).size(); ++r) excess.push_back((p.*figures)[r] - (baseline.*figures)[r]);
-    return Median(excess);
+    return MedianOfRounds(p, baseline, figures, std::minus<>());
+}
+
+double MedianRatio(const Program& p, const Program& other, Figures figures) {
+    return MedianOfRounds(p, other, figures, std::divides<>());
 }
 
 double OwnTime(const Program& p) { return Median(p.ownModel) + Median(p.ownWindow); }
@@ -138,11 +160,12 @@ int main(int argc, char* argv[]) {
     for (int r = 0; r < runs; ++r)
         for (std::size_t k = 0; k < programs.size(); ++k) RunOnce(programs[(k + r) % programs.size()], true);
 
-    std::printf("%-12s %8s %8s %8s %8s %8s %10s %18s\n", "", "median", "mean", "min", "max", "CPU", "peak RSS",
-                "own: model window");
+    std::printf("%-14s %8s %8s %8s %8s %8s %8s %10s %18s\n", "", "median", "mean", "p95", "min", "max", "CPU",
+                "peak RSS", "own: model window");
     for (const Program& p : programs) {
-        std::printf("%-12s %6.1fms %6.1fms %6.1fms %6.1fms %6.1fms %6.1f MiB", p.name.c_str(), Median(p.milliseconds),
-                    Mean(p.milliseconds), *std::min_element(p.milliseconds.begin(), p.milliseconds.end()),
+        std::printf("%-14s %6.1fms %6.1fms %6.1fms %6.1fms %6.1fms %6.1fms %6.1f MiB", p.name.c_str(),
+                    Median(p.milliseconds), Mean(p.milliseconds), Percentile(p.milliseconds, 0.95),
+                    *std::min_element(p.milliseconds.begin(), p.milliseconds.end()),
                     *std::max_element(p.milliseconds.begin(), p.milliseconds.end()), Median(p.cpuMilliseconds),
                     Median(p.megabytes));
         if (p.ownModel.empty())
@@ -161,12 +184,18 @@ int main(int argc, char* argv[]) {
     for (std::size_t k = 2; k < programs.size(); ++k) {
         const Program& p = programs[k];
         const Program& reference = programs[1];
-        std::printf("%s / %s: excess over %s %.2f, in CPU time %.2f", p.name.c_str(), reference.name.c_str(),
-                    baseline.name.c_str(),
-                    MedianExcess(p, baseline, &Program::milliseconds) /
-                        MedianExcess(reference, baseline, &Program::milliseconds),
-                    MedianExcess(p, baseline, &Program::cpuMilliseconds) /
-                        MedianExcess(reference, baseline, &Program::cpuMilliseconds));
+        std::printf(
+            "%s / %s: start-up %.3f (round by round %.3f), CPU %.3f (%.3f), peak memory %.3f; "
+            "excess over %s %.2f, in CPU time %.2f",
+            p.name.c_str(), reference.name.c_str(), Median(p.milliseconds) / Median(reference.milliseconds),
+            MedianRatio(p, reference, &Program::milliseconds),
+            Median(p.cpuMilliseconds) / Median(reference.cpuMilliseconds),
+            MedianRatio(p, reference, &Program::cpuMilliseconds), Median(p.megabytes) / Median(reference.megabytes),
+            baseline.name.c_str(),
+            MedianExcess(p, baseline, &Program::milliseconds) /
+                MedianExcess(reference, baseline, &Program::milliseconds),
+            MedianExcess(p, baseline, &Program::cpuMilliseconds) /
+                MedianExcess(reference, baseline, &Program::cpuMilliseconds));
         if (!p.ownModel.empty() && !reference.ownModel.empty())
             std::printf(", own start-up %.2f", OwnTime(p) / OwnTime(reference));
         std::printf("\n");

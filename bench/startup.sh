@@ -10,12 +10,21 @@
 # Usage: bench/startup.sh [RUNS]     builds into build-bench (or $ZC_BENCH_BUILD)
 #   ZC_BENCH_REFERENCE=/path/to/zintra-calculator   the reference calculator
 #   ZC_BENCH_REFERENCE_PRELOAD=/path/to/libzc_exit_after_show.so   its preload (default: this build's)
-#   ZC_BENCH_INSTRUCTIONS=0   leaves out the instruction counts
+#   ZC_BENCH_LANGUAGES="en de ru"   this build's calculator started in each of these languages
+#     (LANGUAGE=...; the catalogues built in from i18n/), each set against the first instead of a
+#     reference; not together with ZC_BENCH_REFERENCE
+#   ZC_BENCH_INSTRUCTIONS=0   leaves out the instruction counts; =N counts each program N times
+#   RUNS=0 leaves out the timed runs
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
 build=${ZC_BENCH_BUILD:-$root/build-bench}
 runs=${1:-30}
+read -r -a languages <<<"${ZC_BENCH_LANGUAGES:-}"
+if [[ ${#languages[@]} -gt 0 && -n ${ZC_BENCH_REFERENCE:-} ]]; then
+  echo "startup.sh: ZC_BENCH_LANGUAGES and ZC_BENCH_REFERENCE set: each is set against the second program, name one" >&2
+  exit 2
+fi
 
 bash "$root/scripts/setup.sh" --bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BENCH=ON -DZC_BUILD_TESTS=OFF >/dev/null
@@ -44,8 +53,15 @@ programs=("bare=LD_PRELOAD=$preload $build/bench/zc_startup_bare $size $widgets"
 if [[ -n ${ZC_BENCH_REFERENCE:-} ]]; then
   programs+=("reference=LD_PRELOAD=${ZC_BENCH_REFERENCE_PRELOAD:-$preload} $ZC_BENCH_REFERENCE")
 fi
-programs+=("calculator=LD_PRELOAD=$preload $calculator")
-"$build/bench/zc_bench_launch" "$runs" "${programs[@]}"
+if [[ ${#languages[@]} -eq 0 ]]; then
+  programs+=("calculator=LD_PRELOAD=$preload $calculator")
+fi
+for language in "${languages[@]}"; do
+  programs+=("calculator-$language=LANGUAGE=$language LD_PRELOAD=$preload $calculator")
+done
+if [[ $runs -gt 0 ]]; then
+  "$build/bench/zc_bench_launch" "$runs" "${programs[@]}"
+fi
 if [[ ${ZC_BENCH_INSTRUCTIONS:-1} != 0 ]]; then
   echo
   bash "$root/bench/startup_instructions.sh" "${programs[@]}"
