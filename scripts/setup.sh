@@ -10,9 +10,11 @@
 set -euo pipefail
 
 # Building and running the calculator: pkg-config finds libxcb for the program's display check,
-# qt6-tools-dev brings CMake the translation tools of qt6-l10n-tools (lupdate, lrelease).
+# qt6-tools-dev brings CMake the translation tools of qt6-l10n-tools (lupdate, lrelease), and
+# qt6-translations-l10n Qt's own texts in the languages the program is built with.
 # tests/setup/check_app_packages.sh holds the app-only build to this list.
-app=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libgl-dev)
+app=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
+  libgl-dev)
 # The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets,
 # locales, which holds the sources localedef makes the tests' decimal-comma locale from, and
 # dpkg-dev and file, with which CPack finds the package's dependencies, what the accessibility

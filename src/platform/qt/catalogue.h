@@ -1,7 +1,7 @@
 #pragma once
 // The program's texts in the user's language: the translation catalogue of the desktop's first
-// language the program has one for, installed on the application while this lives. English, the
-// language the program is written in, loads none.
+// language the program has one for, with Qt's own catalogue of that language, installed on the
+// application while this lives. English, the language the program is written in, loads none.
 #include <QString>
 #include <QTranslator>
 
@@ -19,6 +19,7 @@ public:
 
 private:
     QTranslator translator_;
+    QTranslator qtTranslator_;
     bool loaded_ = false;
 };
 
