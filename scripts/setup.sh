@@ -20,9 +20,11 @@ app=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-tra
 # dpkg-dev and file, with which CPack finds the package's dependencies, what the accessibility
 # test reads the real window with (a virtual display and an AT-SPI bus of its own), xdotool, with
 # which a test waits for the real window, strace, with which the check of the --app list sees what
-# the app-only configure reads, and clang-format, which checks the sources' layout.
+# the app-only configure reads, clang-format, which checks the sources' layout, and the validators
+# of the desktop entry and the metainfo with their translations (desktop-file-utils, appstream).
 tests=(libgtest-dev libgmock-dev clang libclang-rt-14-dev locales dpkg-dev file
-  xvfb xdotool dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace clang-format)
+  xvfb xdotool dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace clang-format
+  desktop-file-utils appstream)
 packages=("${app[@]}")
 with_tests=1
 print_only=0
