@@ -16,6 +16,9 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     bool loaded() const { return loaded_; }
+    // The language the loaded catalogue translates into, as its file names it ("de", "pt_BR");
+    // empty for English.
+    QString language() const { return loaded_ ? translator_.language() : QString(); }
 
 private:
     QTranslator translator_;
