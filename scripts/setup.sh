@@ -10,17 +10,21 @@
 set -euo pipefail
 
 # Building and running the calculator: pkg-config finds libxcb for the program's display check,
-# qt6-tools-dev brings CMake the translation tools of qt6-l10n-tools (lupdate, lrelease).
+# qt6-tools-dev brings CMake the translation tools of qt6-l10n-tools (lupdate, lrelease), and
+# qt6-translations-l10n Qt's own texts in the languages the program is built with.
 # tests/setup/check_app_packages.sh holds the app-only build to this list.
-app=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libgl-dev)
+app=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libxcb1-dev
+  libgl-dev)
 # The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets,
 # locales, which holds the sources localedef makes the tests' decimal-comma locale from, and
 # dpkg-dev and file, with which CPack finds the package's dependencies, what the accessibility
 # test reads the real window with (a virtual display and an AT-SPI bus of its own), xdotool, with
 # which a test waits for the real window, strace, with which the check of the --app list sees what
-# the app-only configure reads, and clang-format, which checks the sources' layout.
+# the app-only configure reads, clang-format, which checks the sources' layout, and the validators
+# of the desktop entry and the metainfo with their translations (desktop-file-utils, appstream).
 tests=(libgtest-dev libgmock-dev clang libclang-rt-14-dev locales dpkg-dev file
-  xvfb xdotool dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace clang-format)
+  xvfb xdotool dbus-daemon at-spi2-core python3-gi gir1.2-atspi-2.0 strace clang-format
+  desktop-file-utils appstream)
 packages=("${app[@]}")
 with_tests=1
 print_only=0

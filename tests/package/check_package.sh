@@ -29,10 +29,13 @@ expected=(
   usr/share/doc/zintra-calculator/copyright
   usr/share/doc/zintra-calculator/changelog.gz
 )
-# The user guide, as F1 shows it.
+# The user guide, as F1 shows it, and its translations.
 for file in guide.md page-basic-trig.png page-triangle-line.png page-two-lines.png page-converter.png form2.png form3.png \
   about.png; do
   expected+=("usr/share/doc/zintra-calculator/$file")
+done
+for guide in "$root"/docs/guide.*.md; do
+  expected+=("usr/share/doc/zintra-calculator/$(basename "$guide")")
 done
 for size in 16 22 24 32 48 64 128 256; do
   expected+=("usr/share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -69,9 +72,11 @@ grep -qF "/$guide" <<<"$help" || fail "--help does not name /$guide"
 man_page=$(zcat "$tree/usr/share/man/man1/zintra-calculator.1.gz")
 grep -qF "/$guide" <<<"${man_page//\\-/-}" || fail "the man page does not name /$guide"
 
-# Every picture the installed guide shows lies beside it.
-for picture in $(grep -o '([a-z0-9-]*\.png)' "$tree/$guide" | tr -d '()'); do
-  [[ -f $tree/$(dirname "$guide")/$picture ]] || fail "the guide shows $picture, which the package lacks"
+# Every picture an installed guide shows lies beside it.
+for installed in "$tree/$(dirname "$guide")"/guide*.md; do
+  for picture in $(grep -o '([a-z0-9-]*\.png)' "$installed" | tr -d '()'); do
+    [[ -f $(dirname "$installed")/$picture ]] || fail "$(basename "$installed") shows $picture, which the package lacks"
+  done
 done
 
 if command -v man >/dev/null; then

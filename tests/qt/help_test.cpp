@@ -1,6 +1,8 @@
 // F1 on the real widgets of every window: the guide opens in the program's own help window at the
 // section of the page or dialog showing, one window for every F1, and Escape closes it.
 #include <QAbstractTextDocumentLayout>
+#include <QDir>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextBlock>
 
@@ -34,6 +36,8 @@ private slots:
     void f1OpensTheGuideAtTheSectionOfWhatShows_data();
     void f1OpensTheGuideAtTheSectionOfWhatShows();
     void everyF1GoesToTheOneHelpWindow();
+    void aTranslatedGuideHasEverySectionOfTheEnglishOne_data();
+    void aTranslatedGuideHasEverySectionOfTheEnglishOne();
 };
 
 void HelpTest::f1OpensTheGuideAtTheSectionOfWhatShows_data() {
@@ -102,6 +106,38 @@ void HelpTest::everyF1GoesToTheOneHelpWindow() {
     QCOMPARE(s.platform.helpWindow(), first);
     QVERIFY(Shows(first->browser(), AnchorBlock(*first->browser().document(), QStringLiteral("converter"))));
     QCOMPARE(QApplication::topLevelWidgets().count(first), 1);
+}
+
+void HelpTest::aTranslatedGuideHasEverySectionOfTheEnglishOne_data() {
+    QTest::addColumn<QString>("language");
+    // Each translation the build put beside the English guide, named by its language.
+    const QStringList guides = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("guide.*.md")});
+    QVERIFY(!guides.isEmpty());
+    for (const QString& guide : guides) {
+        const QString language = guide.section(QLatin1Char('.'), 1, 1);
+        QTest::newRow(qPrintable(language)) << language;
+    }
+}
+
+// F1 jumps to a section by its anchor: a translation must carry every anchor of the English guide,
+// and the language picks its own guide, any other the English one.
+void HelpTest::aTranslatedGuideHasEverySectionOfTheEnglishOne() {
+    QFETCH(QString, language);
+    const auto anchors = [](const QUrl& guide) {
+        QFile file(QLatin1Char(':') + guide.path());
+        if (!file.open(QIODevice::ReadOnly)) return QStringList{QStringLiteral("cannot read ") + guide.path()};
+        QStringList ids;
+        const QRegularExpression heading(QStringLiteral("<h2 id=\"([a-z-]+)\">"));
+        for (auto it = heading.globalMatch(QString::fromUtf8(file.readAll())); it.hasNext();)
+            ids << it.next().captured(1);
+        return ids;
+    };
+    const QUrl english = GuideIn(QString());
+    QCOMPARE(english, QUrl(QStringLiteral("qrc:/help/guide.md")));
+    QCOMPARE(GuideIn(QStringLiteral("xx")), english);
+    const QUrl translated = GuideIn(language);
+    QCOMPARE(translated, QUrl(QStringLiteral("qrc:/help/guide.%1.md").arg(language)));
+    QCOMPARE(anchors(translated), anchors(english));
 }
 
 QTEST_MAIN(HelpTest)

@@ -1,7 +1,7 @@
 #pragma once
 // The program's texts in the user's language: the translation catalogue of the desktop's first
-// language the program has one for, installed on the application while this lives. English, the
-// language the program is written in, loads none.
+// language the program has one for, with Qt's own catalogue of that language, installed on the
+// application while this lives. English, the language the program is written in, loads none.
 #include <QString>
 #include <QTranslator>
 
@@ -16,9 +16,13 @@ public:
     Catalogue& operator=(const Catalogue&) = delete;
 
     bool loaded() const { return loaded_; }
+    // The language the loaded catalogue translates into, as its file names it ("de", "pt_BR");
+    // empty for English.
+    QString language() const { return loaded_ ? translator_.language() : QString(); }
 
 private:
     QTranslator translator_;
+    QTranslator qtTranslator_;
     bool loaded_ = false;
 };
 

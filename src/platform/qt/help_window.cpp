@@ -1,5 +1,6 @@
 #include "platform/qt/help_window.h"
 
+#include <QFile>
 #include <QKeySequence>
 #include <QScreen>
 #include <QScrollBar>
@@ -8,12 +9,15 @@
 
 namespace zc {
 
-namespace {
-// The guide as the build put it into the resources (docs/guide.md and the pictures beside it).
-const QUrl kGuide(QStringLiteral("qrc:/help/guide.md"));
-}  // namespace
+// The guides as the build put them into the resources: docs/guide.md, its translations
+// docs/guide.LANGUAGE.md, and the pictures beside them.
+QUrl GuideIn(const QString& language) {
+    const QString translated = QStringLiteral(":/help/guide.%1.md").arg(language);
+    if (!language.isEmpty() && QFile::exists(translated)) return QUrl(QStringLiteral("qrc") + translated);
+    return QUrl(QStringLiteral("qrc:/help/guide.md"));
+}
 
-HelpWindow::HelpWindow(const QString& title) : browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const QString& title, const QUrl& guide) : browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -22,7 +26,7 @@ HelpWindow::HelpWindow(const QString& title) : browser_(new QTextBrowser(this)) 
     layout->addWidget(browser_);
     browser_->setObjectName(QStringLiteral("HelpText"));
     browser_->setOpenExternalLinks(false);
-    browser_->setSource(kGuide, QTextDocument::MarkdownResource);
+    browser_->setSource(guide, QTextDocument::MarkdownResource);
     // Wide enough for the guide's pictures, in the desktop's own font, and within the screen.
     const QFontMetrics metrics = fontMetrics();
     const QSize wanted(metrics.averageCharWidth() * 90, metrics.height() * 40);

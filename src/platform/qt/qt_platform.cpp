@@ -127,7 +127,8 @@ NumberLocale QtPlatform::Locale() {
 }
 
 void QtPlatform::ShowHelp(const std::string& section) {
-    if (help_ == nullptr) help_ = new HelpWindow(ToQString(Translate(help_texts::kTitle)));
+    if (help_ == nullptr)
+        help_ = new HelpWindow(ToQString(Translate(help_texts::kTitle)), GuideIn(catalogue_.language()));
     help_->ShowSection(ToQString(section));
 }
 
