@@ -54,7 +54,8 @@ int main(int argc, char* argv[]) {
         const std::size_t eq = arg.find('=');
         const int count = std::stoi(arg.substr(eq + 1));
         for (int n = 0; n < count; ++n, ++placed)
-            Make(arg.substr(0, eq), window)->setGeometry(placed % columns * kCell, placed / columns * kCell, kCell, kCell);
+            Make(arg.substr(0, eq), window)
+                ->setGeometry(placed % columns * kCell, placed / columns * kCell, kCell, kCell);
     }
     window.show();
     return QApplication::exec();

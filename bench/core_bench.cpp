@@ -3,8 +3,8 @@
 // the window model.
 #include <benchmark/benchmark.h>
 
-#include "testing/memory_platform.h"
 #include "controls/user_input.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace {
@@ -30,7 +30,8 @@ void ConverterKeystroke(benchmark::State& state) {
         digit = digit == '2' ? '7' : '2';
         zc::PersonType(inch, digit);
     }
-    if (w.form.LduMmInch(2).Text() != "128" && w.form.LduMmInch(2).Text() != "448") state.SkipWithError("no conversion");
+    if (w.form.LduMmInch(2).Text() != "128" && w.form.LduMmInch(2).Text() != "448")
+        state.SkipWithError("no conversion");
 }
 BENCHMARK(ConverterKeystroke);
 

@@ -19,7 +19,8 @@ namespace {
 // The nearest class of the widget that comes from Qt itself ("QLineEdit", not a subclass).
 std::string StandardClass(const QWidget& widget) {
     const QMetaObject* meta = widget.metaObject();
-    while (meta->superClass() != nullptr && std::string(meta->className()).rfind("Q", 0) != 0) meta = meta->superClass();
+    while (meta->superClass() != nullptr && std::string(meta->className()).rfind("Q", 0) != 0)
+        meta = meta->superClass();
     return meta->className();
 }
 

@@ -7,10 +7,6 @@
 // of each round's difference; and for all but the first two its excess and own start-up time against the second's
 // (the reference). A program that writes "model MS window MS" to the file descriptor named in
 // ZC_BENCH_OWN_TIME_FD gives its own start-up time as well.
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -18,7 +14,10 @@
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -48,7 +47,8 @@ Program Parse(const std::string& arg) {
 std::string Drain(int fd) {
     std::string text;
     std::array<char, 256> buffer{};
-    for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;) text.append(buffer.data(), static_cast<std::size_t>(n));
+    for (ssize_t n; (n = read(fd, buffer.data(), buffer.size())) > 0;)
+        text.append(buffer.data(), static_cast<std::size_t>(n));
     return text;
 }
 
@@ -88,7 +88,9 @@ void RunOnce(Program& p, bool counted) {
     }
     if (!counted) return;
     p.milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
-    auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3; };
+    auto ms = [](const timeval& t) {
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_usec) / 1e3;
+    };
     p.cpuMilliseconds.push_back(ms(usage.ru_utime) + ms(usage.ru_stime));
     p.megabytes.push_back(static_cast<double>(usage.ru_maxrss) / 1024.0);  // ru_maxrss is in KiB
     double model = 0, window = 0;

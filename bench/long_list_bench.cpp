@@ -2,11 +2,10 @@
 // button, copied with its C button, and read by OK, once through the desktop window (the real
 // widgets on the offscreen platform) and once in the core alone on the memory platform, the
 // reference the window's figure is read against.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <string>
 
 #include "controls/user_input.h"

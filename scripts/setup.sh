@@ -9,9 +9,10 @@
 #                nothing (tests/setup/check_app_packages.sh reads the --app list from here)
 set -euo pipefail
 
-# Building and running the calculator: pkg-config finds libxcb for the program's display check.
+# Building and running the calculator: pkg-config finds libxcb for the program's display check,
+# qt6-tools-dev brings CMake the translation tools of qt6-l10n-tools (lupdate, lrelease).
 # tests/setup/check_app_packages.sh holds the app-only build to this list.
-app=(cmake g++ make pkg-config qt6-base-dev libxcb1-dev libgl-dev)
+app=(cmake g++ make pkg-config qt6-base-dev qt6-tools-dev qt6-l10n-tools libxcb1-dev libgl-dev)
 # The tests: GoogleTest, clang with its runtimes for the sanitized tree and the fuzz targets,
 # locales, which holds the sources localedef makes the tests' decimal-comma locale from, and
 # dpkg-dev and file, with which CPack finds the package's dependencies, what the accessibility

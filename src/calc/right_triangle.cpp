@@ -2,7 +2,9 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/right_triangle_solver.h"
+#include "controls/translated.h"
 #include "numeric/number_text.h"
+#include "texts/message_texts.h"
 
 namespace zc {
 
@@ -23,40 +25,32 @@ int SelectedQuantity(const ControlArray<OptionButton>& group) {
     return kNoQuantity;
 }
 
-// The text of the check that stopped the solution, or nullptr.
-const char* CheckMessage(RightTriangleStep step) {
-    switch (step) {
-        case RightTriangleStep::AOfInput2NotBelowC:
-        case RightTriangleStep::AOfInput1NotBelowC:
-            return "Error a >= c";
-        case RightTriangleStep::BOfInput2NotBelowC:
-        case RightTriangleStep::BOfInput1NotBelowC:
-            return "Error b >= c";
-        case RightTriangleStep::AngleAZero:
-            return "Error A = 0";
-        case RightTriangleStep::AngleBZero:
-            return "Error B = 0";
-        default:
-            return nullptr;
-    }
-}
+// The checks that stop the solution with a message of their own.
+const StepMessage<RightTriangleStep> kCheckMessages[] = {
+    {RightTriangleStep::AOfInput2NotBelowC, message_texts::kSideANotBelowC},
+    {RightTriangleStep::AOfInput1NotBelowC, message_texts::kSideANotBelowC},
+    {RightTriangleStep::BOfInput2NotBelowC, message_texts::kSideBNotBelowC},
+    {RightTriangleStep::BOfInput1NotBelowC, message_texts::kSideBNotBelowC},
+    {RightTriangleStep::AngleAZero, message_texts::kAngleAZero},
+    {RightTriangleStep::AngleBZero, message_texts::kAngleBZero},
+};
 
 }  // namespace
 
 void SolveRightTriangle(Form1Model& f) {
-    f.ErrorMessage = "Triangle Calculation Error";
+    f.ErrorMessage = Translated(f.platform(), message_texts::kTriangleError);
     const GivenValue input1{SelectedQuantity(f.Find1), f.num.TextToDouble(f.BTtrig(0).Text())};
     const GivenValue input2{SelectedQuantity(f.Find2), f.num.TextToDouble(f.BTtrig(1).Text())};
 
     // The two given quantities stand unrounded in their result fields, the other three "0".
     for (f.Counter = kSideA; f.Counter <= kAngleB; ++f.Counter)
-        f.BTtrig(f.Counter + 2).SetText(f.Find1(f.Counter).Value() ? f.num.DoubleToText(input1.value.value())
-                                                                   : IntegerToText(0));
+        f.BTtrig(f.Counter + 2)
+            .SetText(f.Find1(f.Counter).Value() ? f.num.DoubleToText(input1.value.value()) : IntegerToText(0));
     for (f.Counter = kSideA; f.Counter <= kAngleB; ++f.Counter)
         if (f.Find2(f.Counter).Value()) f.BTtrig(f.Counter + 2).SetText(f.num.DoubleToText(input2.value.value()));
 
     const RightTriangleSolution s = CompleteRightTriangle(input1, input2, f.Pi);
-    if (const char* message = CheckMessage(s.stoppedAt)) return ExplicitFailure(f, message);
+    if (const Text* message = MessageOf(kCheckMessages, s.stoppedAt)) return ExplicitFailure(f, *message);
     // A given side of 0, or only one value non-zero, leaves nothing to solve and no message.
     if (s.stoppedAt == RightTriangleStep::NoCase) return;
 

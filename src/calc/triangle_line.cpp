@@ -2,12 +2,14 @@
 
 #include "calc/triangle_line_solver.h"
 #include "calc/triangle_line_view.h"
+#include "controls/translated.h"
 #include "numeric/number_failure.h"
+#include "texts/message_texts.h"
 
 namespace zc {
 
 void SolveTriangleLine(Form1Model& f) {
-    f.ErrorMessage = "TLI Calculation Error";
+    f.ErrorMessage = Translated(f.platform(), message_texts::kTriangleLineError);
 
     // Counter is the window's one loop index, shared by every loop of its procedures.
     Point3 P[6];

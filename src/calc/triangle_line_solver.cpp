@@ -8,22 +8,14 @@ namespace {
 
 // The rotations of the method, each in the form the method writes it; every product and sum is
 // one checked step, in the order written.
-Point3 TurnAboutZ(Point3 p, Real a) {
-    return {p.x * Sin(a) - p.y * Cos(a), p.x * Cos(a) + p.y * Sin(a), p.z};
-}
+Point3 TurnAboutZ(Point3 p, Real a) { return {p.x * Sin(a) - p.y * Cos(a), p.x * Cos(a) + p.y * Sin(a), p.z}; }
 
-Point3 TurnAboutY(Point3 p, Real b) {
-    return {p.x * Cos(b) + p.z * Sin(b), p.y, p.z * Cos(b) - p.x * Sin(b)};
-}
+Point3 TurnAboutY(Point3 p, Real b) { return {p.x * Cos(b) + p.z * Sin(b), p.y, p.z * Cos(b) - p.x * Sin(b)}; }
 
-Point3 TurnAboutX(Point3 p, Real c) {
-    return {p.x, p.y * Cos(c) - p.z * Sin(c), p.y * Sin(c) + p.z * Cos(c)};
-}
+Point3 TurnAboutX(Point3 p, Real c) { return {p.x, p.y * Cos(c) - p.z * Sin(c), p.y * Sin(c) + p.z * Cos(c)}; }
 
 // The inverse of TurnAboutZ, written with the angle -a as the method writes it.
-Point3 UnturnAboutZ(Point3 p, Real a) {
-    return {p.y * Cos(-a) - p.x * Sin(-a), -p.x * Cos(-a) - p.y * Sin(-a), p.z};
-}
+Point3 UnturnAboutZ(Point3 p, Real a) { return {p.y * Cos(-a) - p.x * Sin(-a), -p.x * Cos(-a) - p.y * Sin(-a), p.z}; }
 
 // The angle atan(along / across) of a turn. Across exactly 0 would divide by zero: the turn is
 // then the quarter turn the quotient tends to, so the point still lands where the turn puts it;

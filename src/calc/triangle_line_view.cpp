@@ -3,8 +3,11 @@
 #include "calc/calculation_driver.h"
 #include "calc/oblique_projection.h"
 #include "calc/schematic_marks.h"
+#include "controls/translated.h"
 #include "numeric/number_text.h"
 #include "numeric/spaces.h"
+#include "texts/form1_texts.h"
+#include "texts/message_texts.h"
 
 namespace zc {
 
@@ -18,7 +21,7 @@ struct ScreenPoint {
 }  // namespace
 
 void DrawTriangleLine(Form1Model& f) {
-    f.ErrorMessage = "TLI display Calculation Error";
+    f.ErrorMessage = Translated(f.platform(), message_texts::kTriangleLineDisplayError);
     // Points 1 to 5, then the intersection as shown in its result fields.
     Projected p[7];
     for (f.Counter = 1; f.Counter <= 6; ++f.Counter) {
@@ -31,7 +34,7 @@ void DrawTriangleLine(Form1Model& f) {
     f.ScaleU = ToSingle(Pow(2.0, LeadingNumber(f.Scaler.Text())));
     f.ScaleV = f.ScaleU;
 
-    f.ErrorMessage = "TLI display Lines Error";
+    f.ErrorMessage = Translated(f.platform(), message_texts::kTriangleLineLinesError);
     // The intersection lands on the centre of the picture.
     ScreenPoint s[6];
     for (f.Counter = 1; f.Counter <= 5; ++f.Counter) {
@@ -70,17 +73,16 @@ void DrawTriangleLine(Form1Model& f) {
 }
 
 void DescribeTriangleLine(Form1Model& f) {
-    f.Picture1.SetAccessibleDescription("Triangle 1 2 3 and the line through points 4 and 5, centred on the intersection " +
-                                        f.PointX(0).Text() + ", turned " +
-                                        std::string(TrimSpaces(f.Picture1.ToolTipText())) + ", zoom 2 to the power " +
-                                        f.Scaler.Text());
+    const std::string turn = SignedText(f.Yrot.Value());
+    f.Picture1.SetAccessibleDescription(Translated(f.platform(), form1_texts::kTriangleLineDescription,
+                                                   {f.PointX(0).Text(), TrimSpaces(turn), f.Scaler.Text()}));
 }
 
 void Yrot_Change(Form1Model& f) {
     // The ends of the bar wrap round; the new value raises Change again, nested, at once.
     if (f.Yrot.Value() >= f.Yrot.Max()) f.Yrot.SetValue(static_cast<std::int16_t>(f.Yrot.Min() + 5));
     if (f.Yrot.Value() <= f.Yrot.Min()) f.Yrot.SetValue(static_cast<std::int16_t>(f.Yrot.Max() - 5));
-    f.Picture1.SetToolTipText(SignedText(f.Yrot.Value()) + " degrees around Y");
+    f.Picture1.SetToolTipText(Translated(f.platform(), form1_texts::kTurnTip, {SignedText(f.Yrot.Value())}));
     CalculateButton_Click(f);
 }
 

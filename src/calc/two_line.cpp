@@ -3,6 +3,7 @@
 #include "calc/calculation_driver.h"
 #include "calc/two_line_solver.h"
 #include "calc/two_line_view.h"
+#include "texts/message_texts.h"
 
 namespace zc {
 
@@ -36,6 +37,14 @@ void ApplyPlaneRule(Form1Model& f, const CheckBox& clicked, CheckBox& other1, Ch
     f.CheckBusy = 0;
 }
 
+// The steps that stop the crossing with a message of their own: the lines found parallel.
+const StepMessage<TwoLineStep> kStopMessages[] = {
+    {TwoLineStep::SameP, message_texts::kParallelInX},
+    {TwoLineStep::SameQ, message_texts::kParallelInY},
+    {TwoLineStep::ZeroDivisor, message_texts::kParallel},
+    {TwoLineStep::ParallelCheck, message_texts::kParallel},
+};
+
 }  // namespace
 
 void SolveTwoLine(Form1Model& f) {
@@ -56,16 +65,18 @@ void SolveTwoLine(Form1Model& f) {
     f.Slope1.SetText("0");
     f.Slope2.SetText("0");
 
-    if (s.stoppedAt == TwoLineStep::SameP) return ExplicitFailure(f, "Error - parallel lines, X plane");
-    if (s.stoppedAt == TwoLineStep::SameQ) return ExplicitFailure(f, "Error - parallel lines, Y plane");
-    if (s.stoppedAt == TwoLineStep::ZeroDivisor) return ExplicitFailure(f, "Error - parallel lines");
+    // The parallel check comes after the slopes are written.
+    const bool parallelCheck = s.stoppedAt == TwoLineStep::ParallelCheck;
+    if (const Text* message = parallelCheck ? nullptr : MessageOf(kStopMessages, s.stoppedAt))
+        return ExplicitFailure(f, *message);
 
     FailUnlessPassed(s, TwoLineStep::Slope1);
     f.Slope1.SetText(f.num.DoubleToText(s.slope1.value()));
     FailUnlessPassed(s, TwoLineStep::Slope2);
     f.Slope2.SetText(f.num.DoubleToText(s.slope2.value()));
 
-    if (s.stoppedAt == TwoLineStep::ParallelCheck && !s.failed) return ExplicitFailure(f, "Error - parallel lines");
+    // At the parallel check a failing operation is an error like any other, not parallel lines.
+    if (parallelCheck && !s.failed) return ExplicitFailure(f, *MessageOf(kStopMessages, s.stoppedAt));
     FailUnlessPassed(s, TwoLineStep::CrossingQ);
 
     f.Slope1.SetText(f.RoundedText(f.num.TextToDouble(f.Slope1.Text())));

@@ -15,9 +15,9 @@ struct TwoLinePoints {
 // stop a solution by their finding, the other steps by a checked operation that fails.
 enum class TwoLineStep {
     Offsets,
-    SameP,          // both lines keep their p as typed
-    SameQ,          // both lines keep their q as typed
-    ZeroDivisor,    // a divisor of the slopes or of the crossing is zero once offset
+    SameP,        // both lines keep their p as typed
+    SameQ,        // both lines keep their q as typed
+    ZeroDivisor,  // a divisor of the slopes or of the crossing is zero once offset
     Slope1,
     Slope2,
     ParallelCheck,  // stopped by the finding when `failed` is false

@@ -1,7 +1,9 @@
 #include "calc/two_line_view.h"
 
 #include "calc/schematic_marks.h"
+#include "controls/translated.h"
 #include "numeric/math_helpers.h"
+#include "texts/form1_texts.h"
 
 namespace zc {
 
@@ -92,9 +94,8 @@ void DescribeTwoLine(Form1Model& f) {
         if (!plane.empty()) plane += '-';
         plane += axis->Caption();
     }
-    f.Picture2.SetAccessibleDescription("Line 1 2 and line 3 4 in the " + plane + " plane, crossing at " +
-                                        f.LPointX(5).Text() + " " + f.LPointY(5).Text() +
-                                        ", stretched to fill the picture");
+    f.Picture2.SetAccessibleDescription(
+        Translated(f.platform(), form1_texts::kTwoLineDescription, {plane, f.LPointX(5).Text(), f.LPointY(5).Text()}));
 }
 
 }  // namespace zc

@@ -29,15 +29,18 @@ UnitConversion Convert(Real v, Formula first, Formula second) {
 }  // namespace
 
 UnitConversion ConvertInch(Real v) {
-    return Convert(v, [](Real x) { return x * kLduPerInch; }, [](Real x) { return x * kMmPerInch; });
+    return Convert(
+        v, [](Real x) { return x * kLduPerInch; }, [](Real x) { return x * kMmPerInch; });
 }
 
 UnitConversion ConvertLdu(Real v) {
-    return Convert(v, [](Real x) { return x / kLduPerInch; }, [](Real x) { return x / kLduPerInch * kMmPerInch; });
+    return Convert(
+        v, [](Real x) { return x / kLduPerInch; }, [](Real x) { return x / kLduPerInch * kMmPerInch; });
 }
 
 UnitConversion ConvertMm(Real v) {
-    return Convert(v, [](Real x) { return x * kLduPerInch / kMmPerInch; }, [](Real x) { return x / kMmPerInch; });
+    return Convert(
+        v, [](Real x) { return x * kLduPerInch / kMmPerInch; }, [](Real x) { return x / kMmPerInch; });
 }
 
 }  // namespace zc

@@ -2,10 +2,12 @@
 
 #include "calc/calculation_driver.h"
 #include "calc/unit_conversion.h"
+#include "controls/translated.h"
 #include "form1_model/rounding_digits.h"
 #include "numeric/math_helpers.h"
 #include "numeric/number_failure.h"
 #include "numeric/number_text.h"
+#include "texts/message_texts.h"
 
 namespace zc {
 
@@ -14,18 +16,18 @@ namespace {
 // One row: its input member, its pending text, and its conversion.
 struct Row {
     int input;
-    const char* errorText;
+    Text errorText;
     UnitConversion (*convert)(Real);
 };
 
 const Row kRows[] = {
-    {1, "Error in Inch", ConvertInch},
-    {4, "Error in Ldu", ConvertLdu},
-    {7, "Error in mm", ConvertMm},
+    {1, message_texts::kErrorInInch, ConvertInch},
+    {4, message_texts::kErrorInLdu, ConvertLdu},
+    {7, message_texts::kErrorInMm, ConvertMm},
 };
 
 void WorkRow(Form1Model& f, const Row& row) {
-    f.ErrorMessage = row.errorText;
+    f.ErrorMessage = Translated(f.platform(), row.errorText);
     const TextBox& input = f.LduMmInch(row.input);
     TextBox& first = f.LduMmInch(row.input + 1);
     TextBox& second = f.LduMmInch(row.input + 2);

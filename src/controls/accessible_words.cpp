@@ -1,6 +1,9 @@
 #include "controls/accessible_words.h"
 
+#include "controls/translated.h"
 #include "controls/utf8.h"
+#include "controls/window.h"
+#include "texts/control_texts.h"
 
 namespace zc {
 
@@ -33,7 +36,8 @@ std::string OwnWords(const Control& control) {
     std::string words = CaptionWords(control.Caption());
     if (utf8::Length(words) < 2) words = control.ToolTipText();
     const std::string frame = FrameWords(control);
-    return words.empty() || frame.empty() ? words : frame + ": " + words;
+    if (words.empty() || frame.empty()) return words;
+    return Translated(control.window().platform(), control_texts::kInFrame, {frame, words});
 }
 
 }  // namespace zc

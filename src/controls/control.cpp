@@ -19,10 +19,22 @@ std::string Control::FullName() const {
     return index_ == kNoIndex ? name_ : name_ + "(" + std::to_string(index_) + ")";
 }
 
-void Control::SetLeft(float v) { left_ = CheckedTwips(v); Notify(Property::Geometry); }
-void Control::SetTop(float v) { top_ = CheckedTwips(v); Notify(Property::Geometry); }
-void Control::SetWidth(float v) { width_ = CheckedTwips(v); Notify(Property::Geometry); }
-void Control::SetHeight(float v) { height_ = CheckedTwips(v); Notify(Property::Geometry); }
+void Control::SetLeft(float v) {
+    left_ = CheckedTwips(v);
+    Notify(Property::Geometry);
+}
+void Control::SetTop(float v) {
+    top_ = CheckedTwips(v);
+    Notify(Property::Geometry);
+}
+void Control::SetWidth(float v) {
+    width_ = CheckedTwips(v);
+    Notify(Property::Geometry);
+}
+void Control::SetHeight(float v) {
+    height_ = CheckedTwips(v);
+    Notify(Property::Geometry);
+}
 
 void Control::Place(float left, float top, float width, float height) {
     left_ = CheckedTwips(left);

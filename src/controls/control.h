@@ -13,8 +13,20 @@ enum class ControlKind { TextBox, OptionButton, CheckBox, CommandButton, ScrollB
 
 // What changed, for the observers that show the model (the desktop binding).
 enum class Property {
-    Text, Selection, Caption, Value, Enabled, Visible, Locked, Geometry, Line, ToolTip, Range, WindowState,
-    AccessibleName, AccessibleDescription
+    Text,
+    Selection,
+    Caption,
+    Value,
+    Enabled,
+    Visible,
+    Locked,
+    Geometry,
+    Line,
+    ToolTip,
+    Range,
+    WindowState,
+    AccessibleName,
+    AccessibleDescription
 };
 
 enum class Alignment { Left, Right, Center };

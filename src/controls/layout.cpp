@@ -32,7 +32,7 @@ TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Re
 }
 
 Label& AddLabel(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
-               Alignment alignment) {
+                Alignment alignment) {
     auto& l = Placed(w.Add<Label>(name, index, in), r);
     l.SetCaption(caption);
     l.SetAlignment(alignment);
@@ -40,7 +40,7 @@ Label& AddLabel(Window& w, const std::string& name, int index, Control* in, Rect
 }
 
 OptionButton& AddOption(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
-                     bool selected) {
+                        bool selected) {
     auto& o = Placed(w.Add<OptionButton>(name, index, in), r);
     o.SetCaption(caption);
     // A design-time selection raises no Click: no handler is attached yet.
@@ -56,7 +56,7 @@ CheckBox& AddCheck(Window& w, const std::string& name, Control* in, Rect r, cons
 }
 
 CommandButton& AddButton(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption,
-                      const std::string& toolTip) {
+                         const std::string& toolTip) {
     auto& b = Placed(w.Add<CommandButton>(name, kNoIndex, in), r);
     b.SetCaption(caption);
     b.SetToolTipText(toolTip);
@@ -76,7 +76,7 @@ Picture& AddPicture(Window& w, const std::string& name, Control* in, Rect r) {
 }
 
 Line& AddLine(Window& w, const std::string& name, int index, Control* in, Points p, Color color, int width,
-             LineStyle style) {
+              LineStyle style) {
     auto& l = w.Add<Line>(name, index, in);
     l.SetPoints(p.x1, p.y1, p.x2, p.y2);
     l.SetLook(color, width, style);
@@ -84,7 +84,7 @@ Line& AddLine(Window& w, const std::string& name, int index, Control* in, Points
 }
 
 ScrollBar& AddScrollBar(Window& w, const std::string& name, Control* in, Rect r, bool vertical, std::int16_t min,
-               std::int16_t max, std::int16_t value, std::int16_t smallChange, std::int16_t largeChange) {
+                        std::int16_t max, std::int16_t value, std::int16_t smallChange, std::int16_t largeChange) {
     auto& b = Placed(w.Add<ScrollBar>(name, kNoIndex, in, vertical), r);
     b.SetRange(min, max, smallChange, largeChange);
     b.SetValue(value);

@@ -27,17 +27,19 @@ struct FieldSetup {
 
 TextBox& AddField(Window& w, const std::string& name, int index, Control* in, Rect r, const FieldSetup& setup);
 Label& AddLabel(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
-               Alignment alignment = Alignment::Left);
+                Alignment alignment = Alignment::Left);
 OptionButton& AddOption(Window& w, const std::string& name, int index, Control* in, Rect r, const std::string& caption,
-                     bool selected = false);
+                        bool selected = false);
 CheckBox& AddCheck(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, int value);
 CommandButton& AddButton(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption,
-                      const std::string& toolTip = {});
-Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption, bool border = true);
+                         const std::string& toolTip = {});
+Frame& AddFrame(Window& w, const std::string& name, Control* in, Rect r, const std::string& caption,
+                bool border = true);
 Picture& AddPicture(Window& w, const std::string& name, Control* in, Rect r);
 Line& AddLine(Window& w, const std::string& name, int index, Control* in, Points p, Color color, int width,
-             LineStyle style = LineStyle::Solid);
+              LineStyle style = LineStyle::Solid);
 ScrollBar& AddScrollBar(Window& w, const std::string& name, Control* in, Rect r, bool vertical, std::int16_t min,
-               std::int16_t max, std::int16_t value, std::int16_t smallChange = 1, std::int16_t largeChange = 1);
+                        std::int16_t max, std::int16_t value, std::int16_t smallChange = 1,
+                        std::int16_t largeChange = 1);
 
 }  // namespace zc::layout

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "numeric/number_text.h"
+#include "texts/text.h"
 
 namespace zc {
 
@@ -71,6 +72,9 @@ public:
     virtual std::optional<std::string> FindSystemInfo() = 0;
     // Starts the program at the path directly, without a shell; false when it cannot start.
     virtual bool Launch(const std::string& programPath) = 0;
+
+    // The text in the user's language, its placeholders still to fill (controls/translated.h).
+    virtual std::string Translate(const Text& text) = 0;
 };
 
 }  // namespace zc

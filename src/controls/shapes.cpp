@@ -1,7 +1,5 @@
 #include "controls/shapes.h"
 
-
-
 namespace zc {
 
 Frame::Frame(Window& window, std::string name, int index, Control* container, bool border)
@@ -16,10 +14,22 @@ Label::Label(Window& window, std::string name, int index, Control* container)
 Line::Line(Window& window, std::string name, int index, Control* container)
     : Control(window, ControlKind::Line, std::move(name), index, container) {}
 
-void Line::SetX1(float v) { x1_ = CheckedTwips(v); Notify(Property::Line); }
-void Line::SetY1(float v) { y1_ = CheckedTwips(v); Notify(Property::Line); }
-void Line::SetX2(float v) { x2_ = CheckedTwips(v); Notify(Property::Line); }
-void Line::SetY2(float v) { y2_ = CheckedTwips(v); Notify(Property::Line); }
+void Line::SetX1(float v) {
+    x1_ = CheckedTwips(v);
+    Notify(Property::Line);
+}
+void Line::SetY1(float v) {
+    y1_ = CheckedTwips(v);
+    Notify(Property::Line);
+}
+void Line::SetX2(float v) {
+    x2_ = CheckedTwips(v);
+    Notify(Property::Line);
+}
+void Line::SetY2(float v) {
+    y2_ = CheckedTwips(v);
+    Notify(Property::Line);
+}
 
 void Line::SetPoints(float x1, float y1, float x2, float y2) {
     SetX1(x1);

@@ -22,9 +22,9 @@ public:
     void SetText(std::string text);
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
-    void SetSelStart(int start);   // clamps to the text and empties the selection
-    void SetSelLength(int length); // clamps to what follows SelStart
-    int Length() const;            // in characters
+    void SetSelStart(int start);    // clamps to the text and empties the selection
+    void SetSelLength(int length);  // clamps to what follows SelStart
+    int Length() const;             // in characters
 
     bool Locked() const { return locked_; }
     void SetLocked(bool v);

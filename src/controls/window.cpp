@@ -6,10 +6,22 @@ namespace zc {
 
 Window::Window(std::string name, Platform& platform) : name_(std::move(name)), platform_(platform) {}
 
-void Window::SetLeft(float v) { left_ = CheckedTwips(v); NotifyWindow(Property::Geometry); }
-void Window::SetTop(float v) { top_ = CheckedTwips(v); NotifyWindow(Property::Geometry); }
-void Window::SetWidth(float v) { width_ = CheckedTwips(v); NotifyWindow(Property::Geometry); }
-void Window::SetHeight(float v) { height_ = CheckedTwips(v); NotifyWindow(Property::Geometry); }
+void Window::SetLeft(float v) {
+    left_ = CheckedTwips(v);
+    NotifyWindow(Property::Geometry);
+}
+void Window::SetTop(float v) {
+    top_ = CheckedTwips(v);
+    NotifyWindow(Property::Geometry);
+}
+void Window::SetWidth(float v) {
+    width_ = CheckedTwips(v);
+    NotifyWindow(Property::Geometry);
+}
+void Window::SetHeight(float v) {
+    height_ = CheckedTwips(v);
+    NotifyWindow(Property::Geometry);
+}
 
 void Window::SetWindowState(WindowStateValue s) {
     state_ = s;

@@ -1,33 +1,35 @@
 #include "dialogs/form2.h"
 
+#include "controls/layout.h"
+#include "controls/translated.h"
 #include "dialogs/centring.h"
 #include "dialogs/point_entry.h"
 #include "dialogs/point_list.h"
-#include "controls/layout.h"
 
 namespace zc {
 
 using namespace point_entry;
+using namespace point_entry_texts;
 
 Form2::Form2(Form1Model& form1)
     : Window("Form2", form1.platform()),
-      Frame1(AddListFrame(*this, "Frame1", 60, 1470, "3 Point Polygon:", "Label3", kFourPoints)),
+      Frame1(AddListFrame(*this, "Frame1", 60, 1470, kPolygon, "Label3", kFourPoints)),
       Text1(AddListRow(*this, Frame1, 1, true)),
       Frame3(layout::AddFrame(*this, "Frame3", &Frame1, {kOptionLeft, kOptionTop, 3 * kOptionStep, 255}, "", false)),
       Option1(AddLineOption(*this, Frame3, 1, 0, 0, true)),
       Option2(AddLineOption(*this, Frame3, 2, kOptionStep, 0)),
       Option3(AddLineOption(*this, Frame3, 3, 2 * kOptionStep, 0)),
       Option6(layout::AddOption(*this, "Option6", kNoIndex, &Frame1, {3240, kOptionTop, 2415, 255},
-                                "Point 3 = x3 y3 z3", true)),
+                                Translated(form1.platform(), kThirdPointAsThird), true)),
       Option7(layout::AddOption(*this, "Option7", kNoIndex, &Frame1, {3240, kOptionTop + 270, 2415, 255},
-                                "Point 3 = x4 y4 z4")),
-      Frame2(AddListFrame(*this, "Frame2", 1605, 1215, "Intersecting Line:", "Label5", kTwoPoints)),
+                                Translated(form1.platform(), kFourthPointAsThird))),
+      Frame2(AddListFrame(*this, "Frame2", 1605, 1215, kIntersectingLine, "Label5", kTwoPoints)),
       Text2(AddListRow(*this, Frame2, 2, false)),
       Option4(AddLineOption(*this, Frame2, 4, kOptionLeft, kOptionTop, true)),
       Option5(AddLineOption(*this, Frame2, 5, kOptionLeft + kOptionStep, kOptionTop)),
-      OKButton(AddEntryButton(*this, "OKButton", "&OK", 0, 2925)),
-      ClearButton(AddEntryButton(*this, "ClearButton", "C&lear", 1, 2925)),
-      CancelButton(AddEntryButton(*this, "CancelButton", "C&ancel", 2, 2925)),
+      OKButton(AddEntryButton(*this, "OKButton", kOk, 0, 2925)),
+      ClearButton(AddEntryButton(*this, "ClearButton", kClear, 1, 2925)),
+      CancelButton(AddEntryButton(*this, "CancelButton", kCancel, 2, 2925)),
       form1_(form1) {
     SetUpEntryDialog(*this, 3915, 2925);
     SetHelpSection("triangle-line-entry");

@@ -1,26 +1,27 @@
 #include "dialogs/form3.h"
 
+#include "controls/layout.h"
 #include "dialogs/centring.h"
 #include "dialogs/point_entry.h"
 #include "dialogs/point_list.h"
-#include "controls/layout.h"
 
 namespace zc {
 
 using namespace point_entry;
+using namespace point_entry_texts;
 
 Form3::Form3(Form1Model& form1)
     : Window("Form3", form1.platform()),
-      Frame1(AddListFrame(*this, "Frame1", 60, 1215, "2 Line Intersection Entry:", "Label3", kFourPoints)),
+      Frame1(AddListFrame(*this, "Frame1", 60, 1215, kTwoLineEntry, "Label3", kFourPoints)),
       Text1(AddListRow(*this, Frame1, 1, true)),
       Frame3(layout::AddFrame(*this, "Frame3", &Frame1, {kOptionLeft, kOptionTop, 4 * kOptionStep, 255}, "", false)),
       Option1(AddLineOption(*this, Frame3, 1, 0, 0, true)),
       Option2(AddLineOption(*this, Frame3, 2, kOptionStep, 0)),
       Option3(AddLineOption(*this, Frame3, 3, 2 * kOptionStep, 0)),
       Option4(AddLineOption(*this, Frame3, 4, 3 * kOptionStep, 0)),
-      OKButton(AddEntryButton(*this, "OKButton", "&OK", 0, 1380)),
-      ClearButton(AddEntryButton(*this, "ClearButton", "C&lear", 1, 1380)),
-      CancelButton(AddEntryButton(*this, "CancelButton", "C&ancel", 2, 1380)),
+      OKButton(AddEntryButton(*this, "OKButton", kOk, 0, 1380)),
+      ClearButton(AddEntryButton(*this, "ClearButton", kClear, 1, 1380)),
+      CancelButton(AddEntryButton(*this, "CancelButton", kCancel, 2, 1380)),
       form1_(form1) {
     SetUpEntryDialog(*this, 2340, 1380);
     SetHelpSection("two-lines-entry");

@@ -1,29 +1,25 @@
 #include "dialogs/frm_about.h"
 
-#include "dialogs/centring.h"
 #include "controls/layout.h"
+#include "controls/translated.h"
+#include "dialogs/centring.h"
 #include "form1_model/rounding_digits.h"
+#include "texts/about_texts.h"
 
 namespace zc {
 
 using namespace layout;
+using namespace about_texts;
 
 namespace {
-const char* const kDescription =
-    "This program is intended to help calculate complex trig. line and triangle intersections.  "
-    "Any suggestions are welcome.  Visit the Zintra Calculator web page for updates.  "
-    "Written by the Zintra Calculator developers.";
-const char* const kDisclaimer =
-    "Warning: Errors may occur when using this software. By using this software you agree that any damages or "
-    "data loss is your responsibility.";
-const char* const kNoSysInfo = "System Information Is Unavailable At This Time";
 constexpr float kSettingsTop = 1650;
 constexpr float kSeparatorY = 2070;
 constexpr float kButtonsTop = 2160;
 
 // A settings label on the row of the fields, its text level with theirs.
-Label& SettingLabel(Window& w, const std::string& name, float left, float width, const std::string& caption) {
-    return AddLabel(w, name, kNoIndex, nullptr, {left, kSettingsTop + 30, width, 255}, caption);
+Label& SettingLabel(Window& w, const std::string& name, float left, float width, const Text& caption) {
+    return AddLabel(w, name, kNoIndex, nullptr, {left, kSettingsTop + 30, width, 255},
+                    Translated(w.platform(), caption));
 }
 
 // The dialog's copy of one of the main window's setting fields, with the same tooltip and name.
@@ -35,34 +31,40 @@ TextBox& SettingField(Window& w, const std::string& name, float left, const std:
     return field;
 }
 
-std::string VersionText(const AppVersion& v) {
-    return "Version " + std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.revision);
+std::string VersionText(Platform& p, const AppVersion& v) {
+    return Translated(p, about_texts::kVersion,
+                      {std::to_string(v.major), std::to_string(v.minor), std::to_string(v.revision)});
 }
 }  // namespace
 
 frmAbout::frmAbout(Form1Model& form1)
     : Window("frmAbout", form1.platform()),
       picIcon(AddPicture(*this, "picIcon", nullptr, {240, 120, 480, 480})),
-      lblTitle(AddLabel(*this, "lblTitle", kNoIndex, nullptr, {960, 120, 4560, 255}, "Zintra Calculator for Windows")),
-      lblVersion(AddLabel(*this, "lblVersion", kNoIndex, nullptr, {960, 405, 4560, 255}, "Version")),
-      lblDescription(AddLabel(*this, "lblDescription", kNoIndex, nullptr, {960, 720, 4560, 855}, kDescription)),
-      Label1(SettingLabel(*this, "Label1", 240, 720, "&Rounding")),
+      lblTitle(
+          AddLabel(*this, "lblTitle", kNoIndex, nullptr, {960, 120, 4560, 255}, Translated(form1.platform(), kTitle))),
+      lblVersion(AddLabel(*this, "lblVersion", kNoIndex, nullptr, {960, 405, 4560, 255},
+                          Translated(form1.platform(), kVersionLabel))),
+      lblDescription(AddLabel(*this, "lblDescription", kNoIndex, nullptr, {960, 720, 4560, 855},
+                              Translated(form1.platform(), kDescription))),
+      Label1(SettingLabel(*this, "Label1", 240, 720, kRounding)),
       RoundTo(SettingField(*this, "RoundTo", 960, DefaultDigitsText(), true, form1.RoundTo)),
       VScroll1(AddDigitsBar(*this, "VScroll1", {1290, kSettingsTop - 30, 240, 345})),
-      Label2(SettingLabel(*this, "Label2", 1680, 1230, "&Decimal symbol")),
+      Label2(SettingLabel(*this, "Label2", 1680, 1230, kDecimalSymbol)),
       DecimalSymbol(SettingField(*this, "DecimalSymbol", 2910, ".", false, form1.DecimalSymbol)),
-      Label3(SettingLabel(*this, "Label3", 3360, 1770, "Digit &grouping symbol")),
+      Label3(SettingLabel(*this, "Label3", 3360, 1770, kGroupingSymbol)),
       DigitGroupingSymbol(SettingField(*this, "DigitGroupingSymbol", 5130, ",", false, form1.DigitGroupingSymbol)),
-      lblDisclaimer(AddLabel(*this, "lblDisclaimer", kNoIndex, nullptr, {240, kButtonsTop, 3840, 780}, kDisclaimer)),
-      cmdOK(AddButton(*this, "cmdOK", nullptr, {4260, kButtonsTop, 1260, 345}, "&OK")),
-      cmdSysInfo(AddButton(*this, "cmdSysInfo", nullptr, {4260, kButtonsTop + 420, 1260, 345}, "&System Info...")),
+      lblDisclaimer(AddLabel(*this, "lblDisclaimer", kNoIndex, nullptr, {240, kButtonsTop, 3840, 780},
+                             Translated(form1.platform(), kDisclaimer))),
+      cmdOK(AddButton(*this, "cmdOK", nullptr, {4260, kButtonsTop, 1260, 345}, Translated(form1.platform(), kOk))),
+      cmdSysInfo(AddButton(*this, "cmdSysInfo", nullptr, {4260, kButtonsTop + 420, 1260, 345},
+                           Translated(form1.platform(), kSystemInfo))),
       form1_(form1) {
     Line1.Add(AddLine(*this, "Line1", 0, nullptr, {120, kSeparatorY, 5520, kSeparatorY}, Color::White, 2));
     Line1.Add(AddLine(*this, "Line1", 1, nullptr, {120, kSeparatorY - 15, 5520, kSeparatorY - 15}, Color::Grey, 1));
     picIcon.SetShowsAppIcon(true);
-    picIcon.SetAccessibleName("Zintra Calculator icon");
+    picIcon.SetAccessibleName(Translated(platform(), kIconName));
     VScroll1.SetAccessibleName(form1.VScroll1.accessibleName());
-    SetCaption("About Zintra Calculator");
+    SetCaption(Translated(platform(), kCaption));
     SetHelpSection("about");
     SetWidth(5730);
     SetHeight(3555);
@@ -77,7 +79,7 @@ frmAbout::frmAbout(Form1Model& form1)
 
 void frmAbout::Form_Load() {
     Platform& p = platform();
-    lblVersion.SetCaption(VersionText(p.Version()));
+    lblVersion.SetCaption(VersionText(p, p.Version()));
     lblTitle.SetCaption(p.AppTitle());
     CentreOver(*this, form1_);
     RoundTo.SetText(form1_.RoundTo.Text());
@@ -103,7 +105,7 @@ void frmAbout::cmdSysInfo_Click() { StartSysInfo(); }
 void frmAbout::StartSysInfo() {
     Platform& p = platform();
     if (const auto path = p.FindSystemInfo(); path && p.Launch(*path)) return;
-    p.MessageBox(kNoSysInfo);
+    p.MessageBox(Translated(p, kNoSystemInfo));
 }
 
 }  // namespace zc

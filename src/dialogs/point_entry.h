@@ -3,7 +3,9 @@
 // frames, list rows, line options and buttons, and the reading of a list into point fields.
 #include <string>
 
+#include "controls/translated.h"
 #include "controls/window.h"
+#include "texts/point_entry_texts.h"
 
 namespace zc {
 class Form1Model;
@@ -11,9 +13,6 @@ class Form1Model;
 
 namespace zc::point_entry {
 
-inline constexpr const char* kCaption = "Multiple Point Entry";
-inline constexpr const char* kFourPoints = "Format should be:  x1 y1 z1 x2 y2 z2 x3 y3 z3 x4 y4 z4";
-inline constexpr const char* kTwoPoints = "Format should be:  x1 y1 z1 x2 y2 z2";
 // Inside a list frame: the format line, the list row, then the row of options.
 inline constexpr float kOptionTop = 840;
 // The first line option of a frame, and the step to the next.
@@ -21,15 +20,15 @@ inline constexpr float kOptionLeft = 120;
 inline constexpr float kOptionStep = 960;
 
 // A captioned frame across the dialog holding one list, with its format line.
-Frame& AddListFrame(Window& w, const std::string& name, float top, float height, const std::string& caption,
-                    const std::string& labelName, const std::string& format);
+Frame& AddListFrame(Window& w, const std::string& name, float top, float height, const Text& caption,
+                    const std::string& labelName, const Text& format);
 // PasteButtonN, TextN and CopyButtonN across the frame, wired to paste, copy and, where
 // selectsAllOnFocus, select-all on focus. Returns the list field.
 TextBox& AddListRow(Window& w, Frame& in, int number, bool selectsAllOnFocus);
 // OptionN captioned "Line N": the row of the main window's page that takes the first point.
 OptionButton& AddLineOption(Window& w, Control& in, int line, float left, float top, bool selected = false);
 // OK, Clear, Cancel (slots 0 to 2) on the dialog's bottom row.
-CommandButton& AddEntryButton(Window& w, const std::string& name, const std::string& caption, int slot, float top);
+CommandButton& AddEntryButton(Window& w, const std::string& name, const Text& caption, int slot, float top);
 // The note left of the buttons that a blank list transfers nothing.
 Label& AddBlankLineNote(Window& w, float top);
 
@@ -38,7 +37,7 @@ Label& AddBlankLineNote(Window& w, float top);
 template <class Dialog>
 void SetUpEntryDialog(Dialog& d, float height, float buttonsTop) {
     AddBlankLineNote(d, buttonsTop);
-    d.SetCaption(kCaption);
+    d.SetCaption(Translated(d.platform(), point_entry_texts::kCaption));
     d.SetWidth(6000);
     d.SetHeight(height);
     d.SetDefaultButton(&d.OKButton);

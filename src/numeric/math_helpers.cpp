@@ -11,15 +11,11 @@ namespace {
 // 10 to the power n, the nearest double. Read from its decimal text because std::pow is not
 // correctly rounded for every n (10^23 comes out one unit too high). Fails when it overflows;
 // a power too small for a double is 0.
-Real PowerOfTen(int n) {
-    return NumberText().TextToDouble("1E" + std::to_string(n));
-}
+Real PowerOfTen(int n) { return NumberText().TextToDouble("1E" + std::to_string(n)); }
 
 }  // namespace
 
-Real MakePi() {
-    return Atan(1.0) * 4.0;
-}
+Real MakePi() { return Atan(1.0) * 4.0; }
 
 Real Round(Real NumberIn, std::int16_t NumberOfDigits) {
     const Real p = PowerOfTen(-NumberOfDigits);
@@ -40,13 +36,9 @@ Real ArcCos(Real x) {
     return Atan(1.0) * 2.0 - Atan(x / s);
 }
 
-Real Degrees(Real RadiansIn, Real Pi) {
-    return RadiansIn * 180.0 / Pi;
-}
+Real Degrees(Real RadiansIn, Real Pi) { return RadiansIn * 180.0 / Pi; }
 
-Real Radians(Real DegreesIn, Real Pi) {
-    return DegreesIn / 180.0 * Pi;
-}
+Real Radians(Real DegreesIn, Real Pi) { return DegreesIn / 180.0 * Pi; }
 
 Real Max5(Real v1, Real v2, Real v3, Real v4, Real v5) {
     Real largest = v1;

@@ -117,8 +117,7 @@ Magnitude MagnitudeOf(const DecimalParts& parts) {
     for (char c : parts.exponent) exponent = std::min(exponent * 10 + (c - '0'), kExponentLimit);
     if (parts.exponentNegative) exponent = -exponent;
     Magnitude magnitude;
-    magnitude.exponent = static_cast<long long>(parts.whole.size()) - 1 -
-                         static_cast<long long>(first) + exponent;
+    magnitude.exponent = static_cast<long long>(parts.whole.size()) - 1 - static_cast<long long>(first) + exponent;
     magnitude.digits = all.substr(first, all.find_last_not_of('0') + 1 - first);
     return magnitude;
 }
@@ -142,8 +141,8 @@ double Largest(bool negative) { return negative ? -DBL_MAX : DBL_MAX; }
 // The value to the given significant digits, as std::to_chars writes it ("1.5e-20").
 std::string Shown(double value, int digits) {
     std::array<char, 32> buffer{};
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::general, digits);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::general, digits);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -187,17 +186,11 @@ double NumberText::TextToDouble(std::string_view text) const {
     throw NumberFailure();
 }
 
-std::string NumberText::DoubleToText(double value) const {
-    return ShownInLocale(value, kDoubleDigits, locale_);
-}
+std::string NumberText::DoubleToText(double value) const { return ShownInLocale(value, kDoubleDigits, locale_); }
 
-std::int16_t NumberText::TextToInteger(std::string_view text) const {
-    return DoubleToInteger(TextToDouble(text));
-}
+std::int16_t NumberText::TextToInteger(std::string_view text) const { return DoubleToInteger(TextToDouble(text)); }
 
-float NumberText::TextToSingle(std::string_view text) const {
-    return ToSingle(TextToDouble(text));
-}
+float NumberText::TextToSingle(std::string_view text) const { return ToSingle(TextToDouble(text)); }
 
 std::string NumberText::SingleToText(float value) const {
     // A single converts to double exactly, so this shows the single's own value.
@@ -225,8 +218,6 @@ double LeadingNumber(std::string_view text) {
     return NearestDouble(parts).value_or(Largest(parts.negative));
 }
 
-std::string SignedText(std::int16_t value) {
-    return (value < 0 ? "" : " ") + IntegerToText(value);
-}
+std::string SignedText(std::int16_t value) { return (value < 0 ? "" : " ") + IntegerToText(value); }
 
 }  // namespace zc

@@ -16,8 +16,7 @@ public:
     enum class SysInfo { None, Launches, FailsToLaunch };
 
     StoredSettings ReadSettings(const std::string& app, const std::string& section) override;
-    void SaveSettings(const std::string& app, const std::string& section,
-                      const std::vector<Setting>& entries) override;
+    void SaveSettings(const std::string& app, const std::string& section, const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;
@@ -34,6 +33,8 @@ public:
     void ShowHelp(const std::string& section) override { helpShown = section; }
     std::optional<std::string> FindSystemInfo() override;
     bool Launch(const std::string& programPath) override;
+    // The program's own English.
+    std::string Translate(const Text& text) override { return text.source; }
 
     // The store, keyed "app/section/key".
     std::map<std::string, std::string> settings;

@@ -9,12 +9,12 @@
 #include "dialogs/form2.h"
 #include "dialogs/form3.h"
 #include "dialogs/frm_about.h"
-#include "numeric/math_helpers.h"
 #include "form1_model/example_data.h"
 #include "form1_model/feature_transfer.h"
 #include "form1_model/field_editing.h"
 #include "form1_model/rounding_digits.h"
 #include "form1_model/window_settings.h"
+#include "numeric/math_helpers.h"
 
 namespace zc {
 

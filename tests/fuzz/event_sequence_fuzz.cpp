@@ -5,19 +5,18 @@
 // Building the window costs more than most inputs: one window per locale is built once and brought
 // back to its new state before each input. Every kCompareEvery-th input is also run on a window
 // built for it alone, and the two must end the same.
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cstdint>
 #include <exception>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 #include <vector>
 
-#include "testing/memory_platform.h"
 #include "controls/user_input.h"
 #include "controls/utf8.h"
 #include "finding.h"
 #include "model_state.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 #include "window_rules.h"
 
@@ -35,8 +34,9 @@ constexpr std::size_t kLongestPaste = 4096;
 // What a person types: number pieces, separators, blanks, a few other characters. No letter of
 // "inf" or "nan", so those words can only come from the program.
 std::string TypedText(FuzzedDataProvider& in, std::size_t most) {
-    static const std::vector<std::string> pieces = {"0", "1", "2", "3", "4", "5", "6", "7", "8", "9", ".", ",", "-", "+",
-                                                    "e", "E", " ", "\t", "x", ";", "\xC3\xA9", "9999999999", "1E+300"};
+    static const std::vector<std::string> pieces = {"0", "1",  "2", "3", "4",        "5",          "6",     "7",
+                                                    "8", "9",  ".", ",", "-",        "+",          "e",     "E",
+                                                    " ", "\t", "x", ";", "\xC3\xA9", "9999999999", "1E+300"};
     std::string text;
     const std::size_t count = in.ConsumeIntegralInRange<std::size_t>(0, most);
     for (std::size_t k = 0; k < count && in.remaining_bytes() > 0; ++k)
@@ -49,7 +49,8 @@ bool IsKind(const Control& c, ControlKind kind) { return c.kind() == kind; }
 // A window built once for a locale, with what the checks and the picks need of it.
 class Model {
 public:
-    explicit Model(const zc::NumberLocale& locale) : form(PlatformFor(locale)), fresh(zc::fuzz::ModelState::Of(form)), rules(form) {
+    explicit Model(const zc::NumberLocale& locale)
+        : form(PlatformFor(locale)), fresh(zc::fuzz::ModelState::Of(form)), rules(form) {
         const zc::Frame* pages[] = {&form.Frame0, &form.Frame1, &form.Frame2, &form.Frame3};
         for (const auto& c : form.controls()) {
             const zc::Frame* page = nullptr;
@@ -109,7 +110,8 @@ Control* Pick(FuzzedDataProvider& in, const Model& model, zc::Window& window, Fi
 }
 
 TextBox* PickField(FuzzedDataProvider& in, const Model& model, zc::Window& window) {
-    return static_cast<TextBox*>(Pick(in, model, window, [](const Control& c) { return IsKind(c, ControlKind::TextBox); }));
+    return static_cast<TextBox*>(
+        Pick(in, model, window, [](const Control& c) { return IsKind(c, ControlKind::TextBox); }));
 }
 
 // Where typing mostly goes: a field the person can edit, on the page showing (a dialog's fields
@@ -125,7 +127,8 @@ TextBox* PickInput(FuzzedDataProvider& in, const Model& model, zc::Window& windo
 // One input: the person's actions on the model, from its start.
 class Session {
 public:
-    Session(FuzzedDataProvider& in, Model& model) : in_(in), model_(model), platform_(model.platform), form_(model.form) {
+    Session(FuzzedDataProvider& in, Model& model)
+        : in_(in), model_(model), platform_(model.platform), form_(model.form) {
         model_.Reset();
         platform_.sysInfo = static_cast<zc::MemoryPlatform::SysInfo>(in.ConsumeIntegralInRange(0, 2));
         platform_.sysInfoPath = "/usr/bin/sysinfo";
@@ -214,7 +217,8 @@ private:
             if (Control* c = Pick(in_, model_, window, [](const Control&) { return true; })) {
                 zc::PersonFocus(*c);
                 if (c->kind() == ControlKind::TextBox)
-                    in_.ConsumeBool() ? zc::PersonHome(static_cast<TextBox&>(*c)) : zc::PersonEnd(static_cast<TextBox&>(*c));
+                    in_.ConsumeBool() ? zc::PersonHome(static_cast<TextBox&>(*c))
+                                      : zc::PersonEnd(static_cast<TextBox&>(*c));
             }
             break;
         case 10:
@@ -233,8 +237,9 @@ private:
             break;
         }
         case 13:
-            form_.SetWindowState(form_.WindowState() == zc::WindowStateValue::Minimized ? zc::WindowStateValue::Normal
-                                                                                    : zc::WindowStateValue::Minimized);
+            form_.SetWindowState(form_.WindowState() == zc::WindowStateValue::Minimized
+                                     ? zc::WindowStateValue::Normal
+                                     : zc::WindowStateValue::Minimized);
             break;
         case 14:
             OpenDialog();
@@ -243,8 +248,9 @@ private:
             // Ctrl+V of the clipboard's text, or Ctrl+X of the selection. Pasting into a field that
             // copies itself to the clipboard doubles the text each time: past kLongestPaste, cut.
             if (TextBox* field = PickField(in_, model_, window))
-                in_.ConsumeBool() && platform_.clipboard.size() <= kLongestPaste ? zc::PersonPaste(*field, platform_.clipboard)
-                                                                               : zc::PersonCut(*field);
+                in_.ConsumeBool() && platform_.clipboard.size() <= kLongestPaste
+                    ? zc::PersonPaste(*field, platform_.clipboard)
+                    : zc::PersonCut(*field);
             break;
         }
         return false;

@@ -24,8 +24,7 @@ inline std::string Escaped(std::string_view text) {
 }
 
 [[noreturn]] inline void Finding(std::string_view rule, std::string_view about) {
-    std::fprintf(stderr, "FINDING: %.*s: \"%s\"\n", static_cast<int>(rule.size()), rule.data(),
-                 Escaped(about).c_str());
+    std::fprintf(stderr, "FINDING: %.*s: \"%s\"\n", static_cast<int>(rule.size()), rule.data(), Escaped(about).c_str());
     std::abort();
 }
 

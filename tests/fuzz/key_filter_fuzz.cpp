@@ -2,23 +2,24 @@
 // field text: backspace always passes untouched, digits and "-" always pass, a key is otherwise
 // let through only as itself or as the decimal symbol, only when one of the symbols holds it,
 // never a second decimal symbol, and TempInt never turns negative (which would mean start-up).
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
-#include "testing/memory_platform.h"
 #include "controls/utf8.h"
 #include "finding.h"
-#include "numeric/number_failure.h"
 #include "form1_model/field_editing.h"
+#include "numeric/number_failure.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace {
 
 using zc::fuzz::Finding;
 
-bool IsDigitOrMinus(const std::string& key) { return key.size() == 1 && std::string("1234567890-").find(key[0]) != std::string::npos; }
+bool IsDigitOrMinus(const std::string& key) {
+    return key.size() == 1 && std::string("1234567890-").find(key[0]) != std::string::npos;
+}
 
 void CheckFilter(zc::Form1& f, const std::string& key, const std::string& fieldText) {
     const std::int16_t before = f.TempInt;
@@ -33,8 +34,10 @@ void CheckFilter(zc::Form1& f, const std::string& key, const std::string& fieldT
     if (f.TempInt < 0) Finding("the key filter leaves TempInt negative", key);
     if (IsDigitOrMinus(key) && result != key) Finding("a digit or the minus key is refused", key);
     if (result.empty()) return;
-    if (result != key && result != decimal) Finding("a key passes as another text than itself or the decimal symbol", key);
-    if (accepted.find(key) == std::string::npos) Finding("a key that is no digit, no minus and in neither symbol passes", key);
+    if (result != key && result != decimal)
+        Finding("a key passes as another text than itself or the decimal symbol", key);
+    if (accepted.find(key) == std::string::npos)
+        Finding("a key that is no digit, no minus and in neither symbol passes", key);
     if (f.TempInt == 13 && fieldText.find(result) != std::string::npos)
         Finding("a second decimal symbol passes", fieldText + " + " + key);
 }
@@ -52,14 +55,14 @@ void CheckKeyPress(zc::Form1& f, zc::TextBox& field, char32_t code) {
         std::string negated = before;
         try {
             negated = f.num.DoubleToText(-f.num.TextToDouble(before));
-        } catch (const zc::NumberFailure&) {
-        }
+        } catch (const zc::NumberFailure&) {}
         if (key != 0 || field.Text() != negated) Finding("the sign key does not negate the field", before);
         return;
     }
     if (field.Text() != before) Finding("a key other than the sign changes the field by itself", before);
     const int expected = filtered.empty() ? 0 : static_cast<int>(zc::utf8::First(filtered));
-    if (key != expected) Finding("the key handler passes another key than the filter's", before + " + " + zc::utf8::Encode(code));
+    if (key != expected)
+        Finding("the key handler passes another key than the filter's", before + " + " + zc::utf8::Encode(code));
 }
 
 // One window for every input, loaded once (so TempInt is past start-up); each input sets its

@@ -56,6 +56,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (std::isinf(expected)) expected = std::copysign(DBL_MAX, expected);
     // Too small a magnitude may read as 0 or as the nearest denormal.
     const bool tiny = std::fabs(expected) < DBL_MIN && value == 0.0;
-    if (value != expected && !tiny) zc::fuzz::Finding("LeadingNumber reads another number than the text's leading one", text);
+    if (value != expected && !tiny)
+        zc::fuzz::Finding("LeadingNumber reads another number than the text's leading one", text);
     return 0;
 }

@@ -40,8 +40,12 @@ void ReadInto(const Control& c, ControlValues& v) {
         v.alignment = t.alignment();
         break;
     }
-    case ControlKind::OptionButton: v.value = static_cast<const OptionButton&>(c).Value() ? 1 : 0; break;
-    case ControlKind::CheckBox: v.value = static_cast<const CheckBox&>(c).Value(); break;
+    case ControlKind::OptionButton:
+        v.value = static_cast<const OptionButton&>(c).Value() ? 1 : 0;
+        break;
+    case ControlKind::CheckBox:
+        v.value = static_cast<const CheckBox&>(c).Value();
+        break;
     case ControlKind::ScrollBar: {
         const auto& b = static_cast<const ScrollBar&>(c);
         v.value = b.Value();
@@ -69,7 +73,8 @@ void ReadInto(const Control& c, ControlValues& v) {
         v.style = l.style();
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -102,7 +107,9 @@ void Write(Control& c, const ControlValues& v) {
     case ControlKind::OptionButton:
         if (v.value == 0) static_cast<OptionButton&>(c).SetValue(false);
         break;
-    case ControlKind::CheckBox: static_cast<CheckBox&>(c).SetValue(v.value); break;
+    case ControlKind::CheckBox:
+        static_cast<CheckBox&>(c).SetValue(v.value);
+        break;
     case ControlKind::ScrollBar: {
         auto& b = static_cast<ScrollBar&>(c);
         b.SetRange(v.min, v.max, v.smallChange, v.largeChange);
@@ -122,7 +129,8 @@ void Write(Control& c, const ControlValues& v) {
         l.SetLook(v.color, v.borderWidth, v.style);
         break;
     }
-    default: break;
+    default:
+        break;
     }
 }
 
@@ -140,10 +148,17 @@ public:
                 Hold(t.LostFocus);
                 break;
             }
-            case ControlKind::OptionButton: Hold(static_cast<OptionButton&>(*c).Click); break;
-            case ControlKind::CheckBox: Hold(static_cast<CheckBox&>(*c).Click); break;
-            case ControlKind::ScrollBar: Hold(static_cast<ScrollBar&>(*c).Change); break;
-            default: break;
+            case ControlKind::OptionButton:
+                Hold(static_cast<OptionButton&>(*c).Click);
+                break;
+            case ControlKind::CheckBox:
+                Hold(static_cast<CheckBox&>(*c).Click);
+                break;
+            case ControlKind::ScrollBar:
+                Hold(static_cast<ScrollBar&>(*c).Change);
+                break;
+            default:
+                break;
             }
         }
     }

@@ -83,13 +83,13 @@ void CheckText(const zc::NumberText& num, std::string_view text) {
     CheckDouble(num, value);
     CheckRounded(num, value);
     try {
-        if (num.TextToInteger(text) != zc::DoubleToInteger(value)) Finding("TextToInteger differs from TextToDouble", text);
-    } catch (const zc::NumberFailure&) {
-    }
+        if (num.TextToInteger(text) != zc::DoubleToInteger(value))
+            Finding("TextToInteger differs from TextToDouble", text);
+    } catch (const zc::NumberFailure&) {}
     try {
-        if (!std::isfinite(num.TextToSingle(text))) Finding("TextToSingle accepts a text as a single that is not finite", text);
-    } catch (const zc::NumberFailure&) {
-    }
+        if (!std::isfinite(num.TextToSingle(text)))
+            Finding("TextToSingle accepts a text as a single that is not finite", text);
+    } catch (const zc::NumberFailure&) {}
 }
 
 }  // namespace

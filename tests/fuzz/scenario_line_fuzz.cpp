@@ -94,8 +94,7 @@ void ReadLine(std::string_view line) {
                 tp.property.find('.') != std::string::npos)
                 Finding("TARGET.PROPERTY splits into other parts than the word's", line);
             CheckName(line, tp.target);
-        } catch (const ScenarioError&) {
-        }
+        } catch (const ScenarioError&) {}
     }
 }
 

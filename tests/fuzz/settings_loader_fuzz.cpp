@@ -4,10 +4,9 @@
 // agrees with, shows the stored symbols, and stands where a usable stored place puts it. What it
 // saves at the end, the next start reads and saves again unchanged. (A stored place with more
 // digits than the program writes comes back rounded to its own digits once; that is no loss.)
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <cstdint>
 #include <exception>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 #include "finding.h"

@@ -141,7 +141,8 @@ void WindowRules::Check(const MemoryPlatform& platform, bool calculated) {
         Finding("the message line shows a text that is not the program's", form.LabelMessage.Caption());
     if (!platform.lastMessageBox.empty() && platform.lastMessageBox != "System Information Is Unavailable At This Time")
         Finding("a message box shows a text that is not the program's", platform.lastMessageBox);
-    if (DigitCount(form.num, form.RoundTo.Text()) < 0) Finding("RoundTo holds no digit count 0 to 5", form.RoundTo.Text());
+    if (DigitCount(form.num, form.RoundTo.Text()) < 0)
+        Finding("RoundTo holds no digit count 0 to 5", form.RoundTo.Text());
 
     if (HoldsNonNumberWord(form.Caption())) Finding("a window caption shows inf or nan", form.Caption());
     if (const Window* dialog = form.modalDialog()) {

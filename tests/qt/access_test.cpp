@@ -71,7 +71,8 @@ void AccessTest::everyFocusableControlOfEveryWindowHasAName() {
         for (QWidget* widget : view->findChildren<QWidget*>()) {
             if ((widget->focusPolicy() & Qt::TabFocus) == 0) continue;
             ++focusable;
-            QVERIFY2(!AccessibleText(widget).isEmpty(), qPrintable(QStringLiteral("%1.%2").arg(window, widget->objectName())));
+            QVERIFY2(!AccessibleText(widget).isEmpty(),
+                     qPrintable(QStringLiteral("%1.%2").arg(window, widget->objectName())));
         }
         QVERIFY(focusable > 5);
     }
@@ -82,25 +83,57 @@ void AccessTest::namesSayWhatEachControlIs_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
     // The triangle-line page: the points by number and axis, the results as the intersection.
-    QTest::newRow("point") << "Option1" << "PointY(3)" << "Point 3 Y";
-    QTest::newRow("intersection") << "Option1" << "PointX(6)" << "Intersection X";
-    QTest::newRow("intersection text") << "Option1" << "PointX(0)" << "Intersection X Y Z";
-    QTest::newRow("turn bar") << "Option1" << "Yrot" << "Degrees around Y";
+    QTest::newRow("point") << "Option1"
+                           << "PointY(3)"
+                           << "Point 3 Y";
+    QTest::newRow("intersection") << "Option1"
+                                  << "PointX(6)"
+                                  << "Intersection X";
+    QTest::newRow("intersection text") << "Option1"
+                                       << "PointX(0)"
+                                       << "Intersection X Y Z";
+    QTest::newRow("turn bar") << "Option1"
+                              << "Yrot"
+                              << "Degrees around Y";
     // The two-line page: its own tooltips say it.
-    QTest::newRow("two-line point") << "Option2" << "LPointZ(2)" << "Point 2 Z";
-    QTest::newRow("slope") << "Option2" << "Slope1" << "Slope 1-2";
-    QTest::newRow("transfer") << "Option2" << "Transfer(4)" << "Copy over second coordinate as y";
+    QTest::newRow("two-line point") << "Option2"
+                                    << "LPointZ(2)"
+                                    << "Point 2 Z";
+    QTest::newRow("slope") << "Option2"
+                           << "Slope1"
+                           << "Slope 1-2";
+    QTest::newRow("transfer") << "Option2"
+                              << "Transfer(4)"
+                              << "Copy over second coordinate as y";
     // "Basic Trig.": the frame's caption names its field; "a" and "A" sound alike, so say what they are.
-    QTest::newRow("trig input") << "Option0" << "BTtrig(0)" << "Side or Angle 1";
-    QTest::newRow("trig choice") << "Option0" << "Find2(3)" << "Side or Angle 2 is angle A";
-    QTest::newRow("trig result") << "Option0" << "BTtrig(2)" << "Side a";
-    QTest::newRow("converter result") << "Option3" << "LduMmInch(5)" << "Inch from Ldu";
-    QTest::newRow("button caption") << "Option0" << "CalculateButton" << "Calculate";
-    QTest::newRow("about rounding") << "frmAbout" << "RoundTo" << "Rounding digits";
+    QTest::newRow("trig input") << "Option0"
+                                << "BTtrig(0)"
+                                << "Side or Angle 1";
+    QTest::newRow("trig choice") << "Option0"
+                                 << "Find2(3)"
+                                 << "Side or Angle 2 is angle A";
+    QTest::newRow("trig result") << "Option0"
+                                 << "BTtrig(2)"
+                                 << "Side a";
+    QTest::newRow("converter result") << "Option3"
+                                      << "LduMmInch(5)"
+                                      << "Inch from Ldu";
+    QTest::newRow("button caption") << "Option0"
+                                    << "CalculateButton"
+                                    << "Calculate";
+    QTest::newRow("about rounding") << "frmAbout"
+                                    << "RoundTo"
+                                    << "Rounding digits";
     // The point-entry dialogs: the frame tells which list an option or button belongs to.
-    QTest::newRow("entry option") << "Form2" << "Option2" << "3 Point Polygon: Line 2";
-    QTest::newRow("entry paste") << "Form2" << "PasteButton2" << "Intersecting Line: Paste Clipboard Text";
-    QTest::newRow("entry list") << "Form3" << "Text1" << "2 Line Intersection Entry: point list";
+    QTest::newRow("entry option") << "Form2"
+                                  << "Option2"
+                                  << "3 Point Polygon: Line 2";
+    QTest::newRow("entry paste") << "Form2"
+                                 << "PasteButton2"
+                                 << "Intersecting Line: Paste Clipboard Text";
+    QTest::newRow("entry list") << "Form3"
+                                << "Text1"
+                                << "2 Line Intersection Entry: point list";
 }
 
 void AccessTest::namesSayWhatEachControlIs() {
@@ -120,10 +153,12 @@ void AccessTest::altWithALabelsKeyFocusesTheFieldThatFollows_data() {
     QTest::newRow("Side or Angle 1") << "Option0" << int(Qt::Key_1) << "BTtrig(0)";
     QTest::newRow("Side or Angle 2") << "Option0" << int(Qt::Key_2) << "BTtrig(1)";
     for (int row = 1; row <= 5; ++row)
-        QTest::addRow("triangle-line row %d", row) << "Option1" << int(Qt::Key_0) + row << QStringLiteral("PointX(%1)").arg(row);
+        QTest::addRow("triangle-line row %d", row)
+            << "Option1" << int(Qt::Key_0) + row << QStringLiteral("PointX(%1)").arg(row);
     QTest::newRow("triangle-line Intersection") << "Option1" << int(Qt::Key_I) << "PointX(6)";
     for (int row = 1; row <= 4; ++row)
-        QTest::addRow("two-line row %d", row) << "Option2" << int(Qt::Key_0) + row << QStringLiteral("LPointX(%1)").arg(row);
+        QTest::addRow("two-line row %d", row)
+            << "Option2" << int(Qt::Key_0) + row << QStringLiteral("LPointX(%1)").arg(row);
     QTest::newRow("two-line Intersection") << "Option2" << int(Qt::Key_I) << "LPointX(5)";
     QTest::newRow("Inch") << "Option3" << int(Qt::Key_I) << "LduMmInch(1)";
     QTest::newRow("mm") << "Option3" << int(Qt::Key_M) << "LduMmInch(7)";
@@ -211,8 +246,8 @@ void AccessTest::tabRunsThroughOptionsPageRowsAndButtons_data() {
     // From the page's own option: the other page options, the page row by row, the buttons, the strip.
     QTest::newRow("Basic Trig.") << "Option0"
                                  << kPageOptions.mid(1) +
-                                        QStringList{"BTtrig(0)", "Find1(0)", "Find1(1)", "Find1(2)", "BTtrig(1)",
-                                                    "Find2(1)", "Find2(2)", "Find2(3)", "Find2(4)", "BTtrig(2)",
+                                        QStringList{"BTtrig(0)", "Find1(0)",  "Find1(1)",  "Find1(2)",  "BTtrig(1)",
+                                                    "Find2(1)",  "Find2(2)",  "Find2(3)",  "Find2(4)",  "BTtrig(2)",
                                                     "BTtrig(3)", "BTtrig(4)", "BTtrig(5)", "BTtrig(6)", "Text10"} +
                                         kButtons + kStrip + kPageOptions.mid(0, 1);
     QTest::newRow("Triangle Line Intersection")
@@ -220,19 +255,19 @@ void AccessTest::tabRunsThroughOptionsPageRowsAndButtons_data() {
         << kPageOptions.mid(2) + Rows({"PointX", "PointY", "PointZ"}, 1, 6) +
                QStringList{"PointX(0)", "CopyButton1", "Yrot", "Scaler", "VScroll2"} + kButtons + kStrip +
                kPageOptions.mid(0, 2);
-    QTest::newRow("2 Line Intersection")
-        << "Option2"
-        << kPageOptions.mid(3) + QStringList{"CheckX", "CheckY", "CheckZ"} + Rows({"LPointX", "LPointY", "LPointZ"}, 1, 4) +
-               QStringList{"Xoff", "Transfer(0)", "Transfer(1)", "Transfer(2)", "Yoff", "Transfer(3)", "Transfer(4)",
-                           "Transfer(5)", "LPointX(5)", "LPointY(5)", "Slope1", "Slope2"} +
-               kButtons + kStrip + kPageOptions.mid(0, 3);
+    QTest::newRow("2 Line Intersection") << "Option2"
+                                         << kPageOptions.mid(3) + QStringList{"CheckX", "CheckY", "CheckZ"} +
+                                                Rows({"LPointX", "LPointY", "LPointZ"}, 1, 4) +
+                                                QStringList{"Xoff",       "Transfer(0)", "Transfer(1)", "Transfer(2)",
+                                                            "Yoff",       "Transfer(3)", "Transfer(4)", "Transfer(5)",
+                                                            "LPointX(5)", "LPointY(5)",  "Slope1",      "Slope2"} +
+                                                kButtons + kStrip + kPageOptions.mid(0, 3);
     // Calculate is disabled here.
     QTest::newRow("LDU MM Inch") << "Option3"
-                                 << Rows({"LduMmInch"}, 1, 9) + QStringList{"AboutButton", "ClearButton", "ExitButton"} +
-                                        kStrip + kPageOptions;
-    QTest::newRow("About") << "frmAbout"
-                           << QStringList{"VScroll1", "DecimalSymbol", "DigitGroupingSymbol", "cmdOK", "cmdSysInfo",
-                                          "RoundTo"};
+                                 << Rows({"LduMmInch"}, 1, 9) +
+                                        QStringList{"AboutButton", "ClearButton", "ExitButton"} + kStrip + kPageOptions;
+    QTest::newRow("About") << "frmAbout" << QStringList{"VScroll1", "DecimalSymbol", "DigitGroupingSymbol",
+                                                        "cmdOK",    "cmdSysInfo",    "RoundTo"};
 }
 
 void AccessTest::tabRunsThroughOptionsPageRowsAndButtons() {
@@ -241,7 +276,7 @@ void AccessTest::tabRunsThroughOptionsPageRowsAndButtons() {
     Session s;
     WindowView* view = Show(s, where);
     if (view != s.view()) s.Widget("RoundTo", view)->setFocus(Qt::TabFocusReason);
-    QCOMPARE(TabRound(view), order);
+    QCOMPARE(TabRound(&view->shell()), order);
 }
 
 void AccessTest::theMessageLineIsReadAsItsText() {
@@ -276,8 +311,9 @@ void AccessTest::theSchematicsDescribeTheirLatestDrawing() {
     QTest::mouseClick(s.Widget("Option2"), Qt::LeftButton);
     QWidget* lines = s.Widget("Picture2");
     const QString crossing = Q(s.form.LPointX(5).Text() + " " + s.form.LPointY(5).Text());
-    QVERIFY2(AccessibleText(lines, QAccessible::Description).contains(QStringLiteral("x-y plane, crossing at ") + crossing),
-             qPrintable(AccessibleText(lines, QAccessible::Description)));
+    QVERIFY2(
+        AccessibleText(lines, QAccessible::Description).contains(QStringLiteral("x-y plane, crossing at ") + crossing),
+        qPrintable(AccessibleText(lines, QAccessible::Description)));
     QTest::mouseClick(s.Widget("CheckZ"), Qt::LeftButton);
     QVERIFY(AccessibleText(lines, QAccessible::Description).contains(QStringLiteral("x-y plane")));
     QTest::keyClick(s.Widget("LPointX(1)"), Qt::Key_Return);

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QScrollBar>
 
 #include "controls/accessible_words.h"
@@ -92,16 +93,24 @@ void AssistiveTest::toggleIsTheModelsClick_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("checkedAfter");
     QTest::addColumn<int>("clicks");
-    QTest::newRow("another page") << "Option0" << "Option1" << true << 1;
+    QTest::newRow("another page") << "Option0"
+                                  << "Option1" << true << 1;
     // Chosen again: checked still, and its Click raised again.
-    QTest::newRow("the chosen page") << "Option0" << "Option0" << true << 1;
-    QTest::newRow("trig choice") << "Option0" << "Find1(1)" << true << 1;
-    QTest::newRow("transfer plane") << "Option2" << "Transfer(1)" << true << 1;
-    QTest::newRow("check box on") << "Option2" << "CheckZ" << true << 1;
-    QTest::newRow("check box off") << "Option2" << "CheckX" << false << 1;
+    QTest::newRow("the chosen page") << "Option0"
+                                     << "Option0" << true << 1;
+    QTest::newRow("trig choice") << "Option0"
+                                 << "Find1(1)" << true << 1;
+    QTest::newRow("transfer plane") << "Option2"
+                                    << "Transfer(1)" << true << 1;
+    QTest::newRow("check box on") << "Option2"
+                                  << "CheckZ" << true << 1;
+    QTest::newRow("check box off") << "Option2"
+                                   << "CheckX" << false << 1;
     // Angle A cannot be chosen for the first side while the second is angle B: disabled.
-    QTest::newRow("disabled option") << "Option0" << "Find1(3)" << false << 0;
-    QTest::newRow("dialog row") << "Form2" << "Option2" << true << 1;
+    QTest::newRow("disabled option") << "Option0"
+                                     << "Find1(3)" << false << 0;
+    QTest::newRow("dialog row") << "Form2"
+                                << "Option2" << true << 1;
 }
 
 void AssistiveTest::toggleIsTheModelsClick() {
@@ -144,12 +153,20 @@ void AssistiveTest::framesAreNamedByTheirOwnCaption() {
 
 void AssistiveTest::theMainWindowIsTheApplicationsFrame() {
     Session s;
-    QCOMPARE(Face(s.view())->role(), QAccessible::Window);
-    QCOMPARE(Face(s.view())->text(QAccessible::Name), Q(s.form.Caption()));
+    QCOMPARE(Face(&s.view()->shell())->role(), QAccessible::Window);
+    QCOMPARE(Face(&s.view()->shell())->text(QAccessible::Name), Q(s.form.Caption()));
     for (const char* dialog : {"frmAbout", "Form2"}) {
         Session over;
-        QCOMPARE(Face(Show(over, QLatin1String(dialog)))->role(), QAccessible::Dialog);
+        QCOMPARE(Face(&Show(over, QLatin1String(dialog))->shell())->role(), QAccessible::Dialog);
     }
+    // Each window's own class says what it is: the roles need no correction of ours.
+    Session bare;
+    QWidget& main = bare.view()->shell();
+    QWidget& about = Show(bare, QStringLiteral("frmAbout"))->shell();
+    QAccessible::removeFactory(AccessibleRoles);
+    const auto restore = qScopeGuard([] { InstallAccessibleRoles(); });
+    QCOMPARE(Face(&main)->role(), QAccessible::Window);
+    QCOMPARE(Face(&about)->role(), QAccessible::Dialog);
 }
 
 void AssistiveTest::writtenTextIsPastedOverTheWholeField_data() {
@@ -159,18 +176,58 @@ void AssistiveTest::writtenTextIsPastedOverTheWholeField_data() {
     QTest::addColumn<QString>("written");
     QTest::addColumn<QString>("expected");  // "(unchanged)": the model's text before
     QTest::addColumn<int>("changes");       // the Change events raised
-    QTest::newRow("number") << "Option0" << "BTtrig(0)" << "replace" << "012.50" << "012.50" << 1;
+    QTest::newRow("number") << "Option0"
+                            << "BTtrig(0)"
+                            << "replace"
+                            << "012.50"
+                            << "012.50" << 1;
     // A "-" written is the number's sign, not the sign key that negates the text before.
-    QTest::newRow("negative") << "Option1" << "PointX(2)" << "replace" << "-12.5" << "-12.5" << 1;
-    QTest::newRow("grouped") << "Option1" << "PointX(1)" << "replace" << "1,234.5" << "1234.5" << 1;
+    QTest::newRow("negative") << "Option1"
+                              << "PointX(2)"
+                              << "replace"
+                              << "-12.5"
+                              << "-12.5" << 1;
+    QTest::newRow("grouped") << "Option1"
+                             << "PointX(1)"
+                             << "replace"
+                             << "1,234.5"
+                             << "1234.5" << 1;
     // A text that is no one number changes nothing: letters, a second decimal point.
-    QTest::newRow("no number") << "Option1" << "PointX(1)" << "replace" << "1a2.3.4" << "(unchanged)" << 0;
-    QTest::newRow("inserted") << "Option1" << "PointX(2)" << "insert" << "7" << "7" << 1;
-    QTest::newRow("emptied") << "Option1" << "PointY(3)" << "replace" << "" << "" << 1;
-    QTest::newRow("line end") << "Option3" << "LduMmInch(1)" << "replace" << "25\n" << "25" << 1;
-    QTest::newRow("locked result") << "Option0" << "BTtrig(3)" << "replace" << "9" << "(unchanged)" << 0;
-    QTest::newRow("hidden page") << "every page" << "PointX(1)" << "replace" << "5" << "(unchanged)" << 0;
-    QTest::newRow("dialog list") << "Form2" << "Text1" << "replace" << "1 2 3" << "1 2 3" << 1;
+    QTest::newRow("no number") << "Option1"
+                               << "PointX(1)"
+                               << "replace"
+                               << "1a2.3.4"
+                               << "(unchanged)" << 0;
+    QTest::newRow("inserted") << "Option1"
+                              << "PointX(2)"
+                              << "insert"
+                              << "7"
+                              << "7" << 1;
+    QTest::newRow("emptied") << "Option1"
+                             << "PointY(3)"
+                             << "replace"
+                             << ""
+                             << "" << 1;
+    QTest::newRow("line end") << "Option3"
+                              << "LduMmInch(1)"
+                              << "replace"
+                              << "25\n"
+                              << "25" << 1;
+    QTest::newRow("locked result") << "Option0"
+                                   << "BTtrig(3)"
+                                   << "replace"
+                                   << "9"
+                                   << "(unchanged)" << 0;
+    QTest::newRow("hidden page") << "every page"
+                                 << "PointX(1)"
+                                 << "replace"
+                                 << "5"
+                                 << "(unchanged)" << 0;
+    QTest::newRow("dialog list") << "Form2"
+                                 << "Text1"
+                                 << "replace"
+                                 << "1 2 3"
+                                 << "1 2 3" << 1;
 }
 
 void AssistiveTest::writtenTextIsPastedOverTheWholeField() {
@@ -209,13 +266,16 @@ void AssistiveTest::writtenTextIsPastedOverTheWholeField() {
 void AssistiveTest::writtenTextKeepsToMaxLengthAndFeedsCalculate() {
     Session s;
     s.form.CopyText.SetMaxLength(4);
-    Face(s.Widget("CopyText"))->editableTextInterface()->replaceText(0, static_cast<int>(s.form.CopyText.Text().size()), QStringLiteral("abcdef"));
+    Face(s.Widget("CopyText"))
+        ->editableTextInterface()
+        ->replaceText(0, static_cast<int>(s.form.CopyText.Text().size()), QStringLiteral("abcdef"));
     QCOMPARE(Q(s.form.CopyText.Text()), QStringLiteral("abcd"));
     QCOMPARE(s.Widget<QLineEdit>("CopyText")->text(), QStringLiteral("abcd"));
 
     // What Calculate computes with is what was written: side a = 12.5 with B = 60 gives b = 21.651.
     auto* input = s.Widget<QLineEdit>("BTtrig(0)");
-    Face(input)->editableTextInterface()->replaceText(0, static_cast<int>(input->text().size()), QStringLiteral("012.50"));
+    Face(input)->editableTextInterface()->replaceText(0, static_cast<int>(input->text().size()),
+                                                      QStringLiteral("012.50"));
     QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
     QCOMPARE(Q(s.form.BTtrig(0).Text()), QStringLiteral("12.5"));
     QCOMPARE(input->text(), QStringLiteral("12.5"));
@@ -229,11 +289,16 @@ void AssistiveTest::writtenBarValueIsThePersonsMove_data() {
     QTest::addColumn<int>("written");
     QTest::addColumn<int>("expected");  // -1000: the model's value before
     QTest::addColumn<int>("changes");
-    QTest::newRow("rounding") << "Option0" << "VScroll1" << 5 << 5 << 1;
-    QTest::newRow("zoom") << "Option1" << "VScroll2" << -30 << -30 << 1;
-    QTest::newRow("beyond the range") << "Option0" << "VScroll1" << 9 << 5 << 1;
-    QTest::newRow("hidden page") << "every page" << "Yrot" << 3 << -1000 << 0;
-    QTest::newRow("about dialog") << "frmAbout" << "VScroll1" << 0 << 0 << 1;
+    QTest::newRow("rounding") << "Option0"
+                              << "VScroll1" << 5 << 5 << 1;
+    QTest::newRow("zoom") << "Option1"
+                          << "VScroll2" << -30 << -30 << 1;
+    QTest::newRow("beyond the range") << "Option0"
+                                      << "VScroll1" << 9 << 5 << 1;
+    QTest::newRow("hidden page") << "every page"
+                                 << "Yrot" << 3 << -1000 << 0;
+    QTest::newRow("about dialog") << "frmAbout"
+                                  << "VScroll1" << 0 << 0 << 1;
 }
 
 void AssistiveTest::writtenBarValueIsThePersonsMove() {

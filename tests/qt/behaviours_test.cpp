@@ -33,11 +33,16 @@ void BehavioursTest::theKeyFilterDecidesWhatAFieldShows_data() {
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("caret");
     // BTtrig(0) holds the example's "1"; the decimal symbol is ".", the grouping symbol ",".
-    QTest::newRow("letters and blanks refused") << int(Qt::Key_End) << "a e+" << "1" << 1;
-    QTest::newRow("grouping key types the decimal symbol") << int(Qt::Key_End) << ",5" << "1.5" << 3;
-    QTest::newRow("one decimal symbol per field") << int(Qt::Key_End) << ".,." << "1." << 2;
-    QTest::newRow("minus negates, caret at the end") << int(Qt::Key_Home) << "-" << "-1" << 2;
-    QTest::newRow("minus twice gives the number back") << int(Qt::Key_Home) << "--" << "1" << 1;
+    QTest::newRow("letters and blanks refused") << int(Qt::Key_End) << "a e+"
+                                                << "1" << 1;
+    QTest::newRow("grouping key types the decimal symbol") << int(Qt::Key_End) << ",5"
+                                                           << "1.5" << 3;
+    QTest::newRow("one decimal symbol per field") << int(Qt::Key_End) << ".,."
+                                                  << "1." << 2;
+    QTest::newRow("minus negates, caret at the end") << int(Qt::Key_Home) << "-"
+                                                     << "-1" << 2;
+    QTest::newRow("minus twice gives the number back") << int(Qt::Key_Home) << "--"
+                                                       << "1" << 1;
 }
 
 void BehavioursTest::theKeyFilterDecidesWhatAFieldShows() {
@@ -99,13 +104,37 @@ void BehavioursTest::pasteTakesTheClipboardAsOneNumber_data() {
     // The emptied inch field, "." decimal symbol and "," grouping symbol: the text is read whole as
     // one number and lands without its grouping; a text that is no number, or a number longer than
     // MaxLength, lands not at all.
-    QTest::newRow("Ctrl+V") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "1,234.5" << "1234.5";
-    QTest::newRow("Shift+Insert") << "Option3" << "LduMmInch(1)" << "Shift+Insert" << "-12.5" << "-12.5";
-    QTest::newRow("middle button") << "Option3" << "LduMmInch(1)" << "middle" << "1,234.5" << "1234.5";
-    QTest::newRow("no number") << "Option3" << "LduMmInch(1)" << "Ctrl+V" << "12,5abc" << "";
-    QTest::newRow("beyond MaxLength") << "Option1" << "PointX(2)" << "Ctrl+V" << "-123456789012" << "";
+    QTest::newRow("Ctrl+V") << "Option3"
+                            << "LduMmInch(1)"
+                            << "Ctrl+V"
+                            << "1,234.5"
+                            << "1234.5";
+    QTest::newRow("Shift+Insert") << "Option3"
+                                  << "LduMmInch(1)"
+                                  << "Shift+Insert"
+                                  << "-12.5"
+                                  << "-12.5";
+    QTest::newRow("middle button") << "Option3"
+                                   << "LduMmInch(1)"
+                                   << "middle"
+                                   << "1,234.5"
+                                   << "1234.5";
+    QTest::newRow("no number") << "Option3"
+                               << "LduMmInch(1)"
+                               << "Ctrl+V"
+                               << "12,5abc"
+                               << "";
+    QTest::newRow("beyond MaxLength") << "Option1"
+                                      << "PointX(2)"
+                                      << "Ctrl+V"
+                                      << "-123456789012"
+                                      << "";
     // A point list has no key filter: the text lands as it is.
-    QTest::newRow("point list") << "Form2" << "Text1" << "Ctrl+V" << "1,5 x 2" << "1,5 x 2";
+    QTest::newRow("point list") << "Form2"
+                                << "Text1"
+                                << "Ctrl+V"
+                                << "1,5 x 2"
+                                << "1,5 x 2";
 }
 
 void BehavioursTest::pasteTakesTheClipboardAsOneNumber() {
@@ -178,10 +207,14 @@ void BehavioursTest::cutCopiesAndDeletesAsOneChange() {
 void BehavioursTest::aDoubleClickCopiesToTheClipboard_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("field");
-    QTest::newRow("intersection") << "Option1" << "PointY(6)";
-    QTest::newRow("intersection text") << "Option1" << "PointX(0)";
-    QTest::newRow("two-line crossing") << "Option2" << "LPointX(5)";
-    QTest::newRow("converter result") << "Option3" << "LduMmInch(6)";
+    QTest::newRow("intersection") << "Option1"
+                                  << "PointY(6)";
+    QTest::newRow("intersection text") << "Option1"
+                                       << "PointX(0)";
+    QTest::newRow("two-line crossing") << "Option2"
+                                       << "LPointX(5)";
+    QTest::newRow("converter result") << "Option3"
+                                      << "LduMmInch(6)";
 }
 
 void BehavioursTest::aDoubleClickCopiesToTheClipboard() {
@@ -247,7 +280,7 @@ void BehavioursTest::thePointEntryDialogFillsTheMainWindow() {
     QTest::mouseClick(s.Widget("Option1"), Qt::LeftButton);
     QTest::mouseDClick(s.Widget("PointX(1)"), Qt::LeftButton);
     WindowView* dialog = s.Dialog("Form2");
-    QCOMPARE(QApplication::activeModalWidget(), dialog);
+    QCOMPARE(QApplication::activeModalWidget(), &dialog->shell());
 
     // While it is open the main window takes no input.
     int calculations = 0;

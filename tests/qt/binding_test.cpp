@@ -7,8 +7,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
-#include <QScrollBar>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QStyle>
 #include <vector>
 
@@ -32,8 +32,8 @@ private slots:
     void aHiddenPageIsBuiltWhenFirstShownAsTheModelHoldsIt();
     void aScrollBarMoveRaisesOneChange();
     void aModalDialogBlocksTheMainWindow();
-    void escapeGoesToTheDialogsCancelButton_data();
-    void escapeGoesToTheDialogsCancelButton();
+    void enterAndEscapeGoToTheDialogsButtons_data();
+    void enterAndEscapeGoToTheDialogsButtons();
     void theHeightTogglesOnlyOnBareBackground();
     void picturesPaintTheirLinesAndLabels();
     void captionsFitTheirControls_data();
@@ -51,11 +51,12 @@ private slots:
 
 void BindingTest::theWindowOpensAtItsFixedSize() {
     Session s;
-    QCOMPARE(s.view()->windowTitle(), QStringLiteral("Zintra Calculator"));
+    QCOMPARE(s.view()->shell().windowTitle(), QStringLiteral("Zintra Calculator"));
     // 6350 x 4700 twips outside, less the classic frame offscreen: (423 - 8) x (313 - 27) pixels.
-    QCOMPARE(s.view()->size(), QSize(415, 286));
-    QCOMPARE(s.view()->minimumSize(), s.view()->maximumSize());
-    QCOMPARE(s.view()->pos(), QPoint(67, 67));  // the default place, 1000 twips from the corner
+    QCOMPARE(s.view()->shell().size(), QSize(415, 286));
+    QCOMPARE(s.view()->shell().minimumSize(), s.view()->shell().maximumSize());
+    QCOMPARE(s.view()->geometry(), s.view()->shell().rect());  // the view is the whole client area
+    QCOMPARE(s.view()->shell().pos(), QPoint(67, 67));         // the default place, 1000 twips from the corner
 }
 
 void BindingTest::aTypedDigitReachesTheModelThroughKeyPressAndChange() {
@@ -264,17 +265,17 @@ void BindingTest::aModalDialogBlocksTheMainWindow() {
     QVERIFY(about != nullptr);
     QPointer<WindowView> dialog = s.platform.ViewOf(*about);
     QVERIFY(dialog != nullptr);
-    QVERIFY(QTest::qWaitForWindowExposed(dialog));
-    QCOMPARE(dialog->windowModality(), Qt::WindowModal);
-    QCOMPARE(dialog->parentWidget(), s.view());
-    QCOMPARE(QApplication::activeModalWidget(), dialog.data());
-    QCOMPARE(dialog->windowTitle(), Q(about->Caption()));
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog->shell()));
+    QCOMPARE(dialog->shell().windowModality(), Qt::WindowModal);
+    QCOMPARE(dialog->shell().parentWidget(), &s.view()->shell());
+    QCOMPARE(QApplication::activeModalWidget(), &dialog->shell());
+    QCOMPARE(dialog->shell().windowTitle(), Q(about->Caption()));
 
     QTest::mouseClick(s.Widget<QAbstractButton>("CalculateButton"), Qt::LeftButton);
     QCOMPARE(calculations, 0);
 
     // The close box unloads the dialog; its widgets go with it and the main window takes input again.
-    dialog->close();
+    dialog->shell().close();
     QVERIFY(s.form.OpenDialog("frmAbout") == nullptr);
     QVERIFY(s.form.modalDialog() == nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -283,21 +284,34 @@ void BindingTest::aModalDialogBlocksTheMainWindow() {
     QCOMPARE(calculations, 1);
 }
 
-void BindingTest::escapeGoesToTheDialogsCancelButton_data() {
+void BindingTest::enterAndEscapeGoToTheDialogsButtons_data() {
     QTest::addColumn<QString>("opener");
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("key");
     QTest::addColumn<bool>("staysOpen");
     // The About dialog's OK is also its cancel button.
-    QTest::newRow("About: Escape is its OK") << "AboutButton" << "Option0" << "frmAbout" << false;
+    QTest::newRow("About: Escape is its OK") << "AboutButton"
+                                             << "Option0"
+                                             << "frmAbout" << int(Qt::Key_Escape) << false;
     // The point-entry dialog has no cancel button: Escape does nothing.
-    QTest::newRow("point entry: Escape does nothing") << "PointX(1)" << "Option1" << "Form2" << true;
+    QTest::newRow("point entry: Escape does nothing") << "PointX(1)"
+                                                      << "Option1"
+                                                      << "Form2" << int(Qt::Key_Escape) << true;
+    // Enter on the window itself, away from any field, is the default button.
+    QTest::newRow("About: Enter is its OK") << "AboutButton"
+                                            << "Option0"
+                                            << "frmAbout" << int(Qt::Key_Return) << false;
+    QTest::newRow("point entry: Enter is its OK") << "PointX(1)"
+                                                  << "Option1"
+                                                  << "Form2" << int(Qt::Key_Enter) << false;
 }
 
-void BindingTest::escapeGoesToTheDialogsCancelButton() {
+void BindingTest::enterAndEscapeGoToTheDialogsButtons() {
     QFETCH(QString, opener);
     QFETCH(QString, page);
     QFETCH(QString, dialog);
+    QFETCH(int, key);
     QFETCH(bool, staysOpen);
     Session s;
     QTest::mouseClick(s.Widget<QAbstractButton>(page.toLatin1().constData()), Qt::LeftButton);
@@ -309,9 +323,9 @@ void BindingTest::escapeGoesToTheDialogsCancelButton() {
     Window* model = s.form.OpenDialog(dialog.toStdString());
     QVERIFY(model != nullptr);
     WindowView* view = s.platform.ViewOf(*model);
-    QVERIFY(QTest::qWaitForWindowActive(view));
+    QVERIFY(QTest::qWaitForWindowActive(&view->shell()));
 
-    QTest::keyClick(view, Qt::Key_Escape);
+    QTest::keyClick(view, Qt::Key(key));
     QCOMPARE(s.form.OpenDialog(dialog.toStdString()) != nullptr, staysOpen);
     QCOMPARE(s.platform.ViewOf(*model) != nullptr, staysOpen);
 }
@@ -327,7 +341,8 @@ void BindingTest::theHeightTogglesOnlyOnBareBackground() {
 
     QTest::mouseDClick(s.view(), Qt::LeftButton, {}, kBareBackground);
     QCOMPARE(s.form.Height(), 5700.0f);
-    QCOMPARE(s.view()->height(), 380 - 27);
+    QCOMPARE(s.view()->shell().height(), 380 - 27);
+    QCOMPARE(s.view()->geometry(), s.view()->shell().rect());
     QVERIFY(s.view()->rect().contains(strip->geometry()));  // shown at 5700
     QVERIFY(s.view()->rect().contains(s.Widget("VScroll1")->geometry()));
 
@@ -385,8 +400,8 @@ void BindingTest::captionsFitTheirControls() {
             QVERIFY2(button->fontMetrics().height() <= button->height(), qPrintable(button->objectName()));
         }
         for (const auto* label : window->findChildren<QLabel*>()) {
-            const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 10000),
-                                                                   Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
+            const QRect needed = label->fontMetrics().boundingRect(
+                QRect(0, 0, label->width(), 10000), Qt::TextWordWrap | Qt::TextShowMnemonic, label->text());
             QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
                      qPrintable(label->objectName()));
         }
@@ -433,7 +448,8 @@ void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit() {
         QFont larger = base;
         for (int size = chosen.pixelSize() + 1; size <= largest; ++size) {
             larger.setPixelSize(size);
-            QVERIFY2(!TextsFit(window, larger, style), qPrintable(QStringLiteral("%1 at %2 pixels").arg(where).arg(size)));
+            QVERIFY2(!TextsFit(window, larger, style),
+                     qPrintable(QStringLiteral("%1 at %2 pixels").arg(where).arg(size)));
         }
     }
 }
@@ -443,7 +459,8 @@ void BindingTest::storedTextsLeaveTheFontAsTheLayoutHasIt_data() {
     QTest::addColumn<QString>("text");
     // The font is chosen for the layout's own texts; what a person or a file puts into a field
     // scrolls in it as in any field.
-    QTest::newRow("three-letter decimal symbol") << "DecimalSymbol" << "abc";
+    QTest::newRow("three-letter decimal symbol") << "DecimalSymbol"
+                                                 << "abc";
     QTest::newRow("long grouping symbol") << "DigitGroupingSymbol" << QString(5000, QLatin1Char('x'));
 }
 
@@ -473,7 +490,7 @@ void BindingTest::settingsSurviveARestart() {
         QTest::keyClick(decimal, Qt::Key_Backspace);
         QTest::keyClick(decimal, ',');
         QCOMPARE(Q(s.form.DecimalSymbol.Text()), QStringLiteral(","));
-        s.view()->move(300, 200);
+        s.view()->shell().move(300, 200);
         QCOMPARE(s.form.Left(), 4500.0f);
         QCOMPARE(s.form.Top(), 3000.0f);
         QTest::mouseClick(s.Widget<QAbstractButton>("ExitButton"), Qt::LeftButton);
@@ -482,7 +499,7 @@ void BindingTest::settingsSurviveARestart() {
     }
     QCOMPARE(Store().value(QStringLiteral("Settings/RoundTo")).toString(), QStringLiteral("4"));
     Session s;
-    QCOMPARE(s.view()->pos(), QPoint(300, 200));
+    QCOMPARE(s.view()->shell().pos(), QPoint(300, 200));
     QCOMPARE(s.Widget<QLineEdit>("RoundTo")->text(), QStringLiteral("4"));
     QCOMPARE(s.Widget<QLineEdit>("DecimalSymbol")->text(), QStringLiteral(","));
     QCOMPARE(s.Widget<QLineEdit>("DigitGroupingSymbol")->text(), QStringLiteral(","));
@@ -490,9 +507,9 @@ void BindingTest::settingsSurviveARestart() {
 
 void BindingTest::aMinimisedExitSavesNothing() {
     Session s;
-    s.view()->showMinimized();
+    s.view()->shell().showMinimized();
     QCOMPARE(s.form.WindowState(), WindowStateValue::Minimized);
-    s.view()->close();  // the close box of the taskbar entry
+    s.view()->shell().close();  // the close box of the taskbar entry
     QVERIFY(!s.form.loaded());
     QVERIFY(Store().allKeys().isEmpty());
 }

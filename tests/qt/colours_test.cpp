@@ -29,7 +29,8 @@ QPalette DarkPalette() {
     QPalette p;
     for (int role = 0; role < int(std::size(roles)); ++role)
         p.setColor(QPalette::ColorRole(role), QColor::fromString(QLatin1String(roles[role])));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
+    for (QPalette::ColorRole role :
+         {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText})
         p.setColor(QPalette::Disabled, role, QColor(0x80, 0x80, 0x80));
     return p;
 }
@@ -175,7 +176,8 @@ void ColoursTest::everyPaletteControlIsReadableOnADarkDesktop() {
         if (ShowsPaletteText(control)) {
             ++checked;
             const double contrast = TextContrast(part);
-            QVERIFY2(contrast >= 4.5, qPrintable(QStringLiteral("%1: %2 : 1").arg(Q(control.FullName())).arg(contrast)));
+            QVERIFY2(contrast >= 4.5,
+                     qPrintable(QStringLiteral("%1: %2 : 1").arg(Q(control.FullName())).arg(contrast)));
         } else if (control.kind() == ControlKind::Label && InPicture(control)) {
             // The schematics' labels keep their red, and the opaque ones their white ground.
             const auto& label = static_cast<const Label&>(control);
@@ -193,9 +195,12 @@ void ColoursTest::everyPaletteControlIsReadableOnADarkDesktop() {
 void ColoursTest::theSchematicsLookTheSameOnEveryDesktop_data() {
     QTest::addColumn<QString>("page");
     QTest::addColumn<QString>("picture");
-    QTest::newRow("right triangle") << "Option0" << "Picture3";
-    QTest::newRow("triangle and line") << "Option1" << "Picture1";
-    QTest::newRow("two lines") << "Option2" << "Picture2";
+    QTest::newRow("right triangle") << "Option0"
+                                    << "Picture3";
+    QTest::newRow("triangle and line") << "Option1"
+                                       << "Picture1";
+    QTest::newRow("two lines") << "Option2"
+                               << "Picture2";
 }
 
 void ColoursTest::theSchematicsLookTheSameOnEveryDesktop() {

@@ -5,8 +5,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstddef>
@@ -125,31 +125,42 @@ void CommandLineTest::answersAndFailsAsAShellExpects_data() {
 
     QTest::newRow("--help without a display") << QStringList{"--help"} << none << 0 << usage << QString() << false;
     QTest::newRow("-h without a display") << QStringList{"-h"} << none << 0 << usage << QString() << false;
-    QTest::newRow("--help on a display with no server") << QStringList{"--help"} << deadDisplay << 0 << usage << QString() << false;
-    QTest::newRow("--version without a display") << QStringList{"--version"} << none << 0 << version << QString() << false;
-    QTest::newRow("-v among Qt's options") << QStringList{"-style", "Fusion", "-v"} << none << 0 << version << QString() << false;
+    QTest::newRow("--help on a display with no server")
+        << QStringList{"--help"} << deadDisplay << 0 << usage << QString() << false;
+    QTest::newRow("--version without a display")
+        << QStringList{"--version"} << none << 0 << version << QString() << false;
+    QTest::newRow("-v among Qt's options")
+        << QStringList{"-style", "Fusion", "-v"} << none << 0 << version << QString() << false;
 
     // A usage error is told as such whether or not a display could open.
-    QTest::newRow("an unknown option") << QStringList{"--bogus"} << offscreen << 2 << QString() << "unknown option '--bogus'" << false;
+    QTest::newRow("an unknown option") << QStringList{"--bogus"} << offscreen << 2 << QString()
+                                       << "unknown option '--bogus'" << false;
     QTest::newRow("an unknown option without a display")
         << QStringList{"--bogus"} << none << 2 << QString() << "unknown option '--bogus'" << false;
-    QTest::newRow("an unknown short option") << QStringList{"-x"} << offscreen << 2 << QString() << "unknown option '-x'" << false;
+    QTest::newRow("an unknown short option")
+        << QStringList{"-x"} << offscreen << 2 << QString() << "unknown option '-x'" << false;
     // X11 options of Qt 4 and 5 that Qt 6 no longer reads.
-    QTest::newRow("an option Qt no longer reads") << QStringList{"-sync"} << none << 2 << QString() << "unknown option '-sync'" << false;
-    QTest::newRow("a stray argument") << QStringList{"points.txt"} << offscreen << 2 << QString() << "'points.txt'" << false;
-    QTest::newRow("a stray argument without a display") << QStringList{"points.txt"} << none << 2 << QString() << "'points.txt'" << false;
+    QTest::newRow("an option Qt no longer reads")
+        << QStringList{"-sync"} << none << 2 << QString() << "unknown option '-sync'" << false;
+    QTest::newRow("a stray argument") << QStringList{"points.txt"} << offscreen << 2 << QString() << "'points.txt'"
+                                      << false;
+    QTest::newRow("a stray argument without a display")
+        << QStringList{"points.txt"} << none << 2 << QString() << "'points.txt'" << false;
     // "--" ends the options: what follows is an argument, which the program takes none of.
     QTest::newRow("after --, an option is an argument")
         << QStringList{"--", "--help"} << none << 2 << QString() << "unexpected argument '--help'" << false;
     // Qt's options, with one dash or two and glued values, are not unknown; a value is the next
     // word even when it looks like an option, and only the unknown option is reported.
     QTest::newRow("Qt's options are not unknown")
-        << QStringList{"-platform", "offscreen", "-style=Fusion", "--reverse", "--qwindowtitle", "--help", "-display", dead, "--bogus"}
+        << QStringList{"-platform", "offscreen", "-style=Fusion", "--reverse", "--qwindowtitle", "--help",
+                       "-display",  dead,        "--bogus"}
         << none << 2 << QString() << "^[^,]*'--bogus'[^,]*$" << false;
-    QTest::newRow("a Qt option without its value") << QStringList{"-platform"} << none << 2 << QString() << "'-platform' needs a value" << false;
+    QTest::newRow("a Qt option without its value")
+        << QStringList{"-platform"} << none << 2 << QString() << "'-platform' needs a value" << false;
 
     // A display or platform that cannot be used: one line, exit 1.
-    QTest::newRow("DISPLAY names a display with no server") << QStringList{} << deadDisplay << 1 << QString() << dead << false;
+    QTest::newRow("DISPLAY names a display with no server")
+        << QStringList{} << deadDisplay << 1 << QString() << dead << false;
     QTest::newRow("-display names a display with no server")
         << QStringList{"-display", dead} << none << 1 << QString() << dead << false;
     QTest::newRow("-platform xcb without DISPLAY")
@@ -161,14 +172,15 @@ void CommandLineTest::answersAndFailsAsAShellExpects_data() {
     QTest::newRow("a Wayland display with no server, without DISPLAY")
         << QStringList{} << Environment{{"WAYLAND_DISPLAY", "wayland-none"}} << 1 << QString() << "DISPLAY" << false;
     QTest::newRow("a Wayland session on a display with no server")
-        << QStringList{} << Environment{{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", dead}} << 1 << QString() << dead << false;
-    QTest::newRow("a platform that is not installed")
-        << QStringList{"-platform", "nonsense"} << none << 1 << QString() << "'nonsense' is not installed.*offscreen" << false;
+        << QStringList{} << Environment{{"XDG_SESSION_TYPE", "wayland"}, {"DISPLAY", dead}} << 1 << QString() << dead
+        << false;
+    QTest::newRow("a platform that is not installed") << QStringList{"-platform", "nonsense"} << none << 1 << QString()
+                                                      << "'nonsense' is not installed.*offscreen" << false;
     // A platform to fall back on is Qt's to try: here it starts offscreen after warning, and
     // --help-all, answered once Qt runs, ends the program.
     QTest::newRow("xcb with a platform to fall back on")
-        << QStringList{"--help-all"} << Environment{{"QT_QPA_PLATFORM", "xcb;offscreen"}} << 0 << usage + "(.|\\n)*-platform"
-        << QString() << true;
+        << QStringList{"--help-all"} << Environment{{"QT_QPA_PLATFORM", "xcb;offscreen"}} << 0
+        << usage + "(.|\\n)*-platform" << QString() << true;
 }
 
 void CommandLineTest::answersAndFailsAsAShellExpects() {
@@ -229,9 +241,9 @@ void CommandLineTest::startsOnAnXServerWithNoOtherClient() {
         server.start(xvfb, {QStringLiteral(":%1").arg(n), QStringLiteral("-displayfd"), QStringLiteral("1"),
                             QStringLiteral("-nolisten"), QStringLiteral("tcp")});
         const QDeadlineTimer bound(10000);
-        while (!server.canReadLine() && server.waitForReadyRead(int(bound.remainingTime()))) {
-        }
-        if (server.canReadLine()) display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
+        while (!server.canReadLine() && server.waitForReadyRead(int(bound.remainingTime()))) {}
+        if (server.canReadLine())
+            display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());
         else {
             server.kill();
             server.waitForFinished(int(bound.remainingTime()));

@@ -41,10 +41,13 @@ void FittedResultsTest::aTextIsDrawnSmallerThenElided_data() {
     QTest::newRow("fits as it is") << number << Width(number, 11) << 11 << number << number;
     QTest::newRow("fits a size smaller") << number << Width(number, 10) << 10 << number << number;
     QTest::newRow("fits at the smallest size") << number << Width(number, 7) << 7 << number << number;
-    QTest::newRow("elided, the exponent kept") << number << Width(number, 7) - 1 << 7 << "1.5" << QStringLiteral("…E+15");
-    QTest::newRow("negative exponent") << "-2.5E-07" << Width(QStringLiteral("-2.5E-07"), 7) - 1 << 7 << "-" << QStringLiteral("…E-07");
-    QTest::newRow("no exponent: the middle elided") << "12345678901234567890" << Width(QStringLiteral("12345678901234567890"), 7) - 1
-                                                     << 7 << "1" << "0";
+    QTest::newRow("elided, the exponent kept")
+        << number << Width(number, 7) - 1 << 7 << "1.5" << QStringLiteral("…E+15");
+    QTest::newRow("negative exponent") << "-2.5E-07" << Width(QStringLiteral("-2.5E-07"), 7) - 1 << 7 << "-"
+                                       << QStringLiteral("…E-07");
+    QTest::newRow("no exponent: the middle elided")
+        << "12345678901234567890" << Width(QStringLiteral("12345678901234567890"), 7) - 1 << 7 << "1"
+        << "0";
 }
 
 void FittedResultsTest::aTextIsDrawnSmallerThenElided() {

@@ -40,13 +40,27 @@ void HelpTest::f1OpensTheGuideAtTheSectionOfWhatShows_data() {
     QTest::addColumn<QString>("where");
     QTest::addColumn<QString>("widget");
     QTest::addColumn<QString>("section");
-    QTest::newRow("Basic Trig., a field") << "Option0" << "BTtrig(1)" << "basic-trig";
-    QTest::newRow("Triangle Line Intersection, a field") << "Option1" << "PointY(3)" << "triangle-line";
-    QTest::newRow("2 Line Intersection, a button") << "Option2" << "CalculateButton" << "two-lines";
-    QTest::newRow("LDU MM Inch, a locked result") << "Option3" << "LduMmInch(5)" << "converter";
-    QTest::newRow("Form2, a list field") << "Form2" << "Text2" << "triangle-line-entry";
-    QTest::newRow("Form3, an option") << "Form3" << "Option3" << "two-lines-entry";
-    QTest::newRow("frmAbout, a symbol field") << "frmAbout" << "DecimalSymbol" << "about";
+    QTest::newRow("Basic Trig., a field") << "Option0"
+                                          << "BTtrig(1)"
+                                          << "basic-trig";
+    QTest::newRow("Triangle Line Intersection, a field") << "Option1"
+                                                         << "PointY(3)"
+                                                         << "triangle-line";
+    QTest::newRow("2 Line Intersection, a button") << "Option2"
+                                                   << "CalculateButton"
+                                                   << "two-lines";
+    QTest::newRow("LDU MM Inch, a locked result") << "Option3"
+                                                  << "LduMmInch(5)"
+                                                  << "converter";
+    QTest::newRow("Form2, a list field") << "Form2"
+                                         << "Text2"
+                                         << "triangle-line-entry";
+    QTest::newRow("Form3, an option") << "Form3"
+                                      << "Option3"
+                                      << "two-lines-entry";
+    QTest::newRow("frmAbout, a symbol field") << "frmAbout"
+                                              << "DecimalSymbol"
+                                              << "about";
 }
 
 void HelpTest::f1OpensTheGuideAtTheSectionOfWhatShows() {

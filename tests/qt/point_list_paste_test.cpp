@@ -50,7 +50,8 @@ void Copy(Session& s, const QString& copy) {
             QTest::mouseDClick(s.Widget("PointX(0)"), Qt::LeftButton);
     } else if (copy == QLatin1String("negative intersection")) {
         QTest::mouseClick(s.Widget("Option1"), Qt::LeftButton);
-        const double points[5][3] = {{-10, -10, -2.5}, {10, -10, -2.5}, {0, 10, -2.5}, {-1.25, -3.5, 0}, {-1.25, -3.5, -5}};
+        const double points[5][3] = {
+            {-10, -10, -2.5}, {10, -10, -2.5}, {0, 10, -2.5}, {-1.25, -3.5, 0}, {-1.25, -3.5, -5}};
         for (int k = 1; k <= 5; ++k) {
             s.form.PointX(k).SetText(num.DoubleToText(points[k - 1][0]));
             s.form.PointY(k).SetText(num.DoubleToText(points[k - 1][1]));
@@ -67,7 +68,8 @@ void Copy(Session& s, const QString& copy) {
         WindowView* form2 = Show(s, QStringLiteral("Form2"));
         auto* list = s.Widget<QLineEdit>("Text1", form2);
         QTest::mouseClick(list, Qt::LeftButton);
-        QTest::keyClicks(list, Q(num.DoubleToText(1.5e-7) + " " + num.DoubleToText(-2e15) + " " + num.DoubleToText(-0.5)));
+        QTest::keyClicks(list,
+                         Q(num.DoubleToText(1.5e-7) + " " + num.DoubleToText(-2e15) + " " + num.DoubleToText(-0.5)));
         QTest::mouseClick(s.Widget("CopyButton1", form2), Qt::LeftButton);
         QTest::mouseClick(s.Widget("CancelButton", form2), Qt::LeftButton);
     }

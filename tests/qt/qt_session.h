@@ -4,9 +4,9 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSettings>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
@@ -29,7 +29,9 @@ inline QString SettingsPath() {
 inline QSettings Store() { return QSettings(SettingsPath(), QSettings::IniFormat); }
 
 // The per-user settings go to a temporary folder.
-inline void UseTemporarySettings(const QTemporaryDir& dir) { qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path())); }
+inline void UseTemporarySettings(const QTemporaryDir& dir) {
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(dir.path()));
+}
 
 // A temporary folder that holds the per-user settings for as long as it lives.
 class TemporarySettings {
@@ -77,13 +79,15 @@ public:
     // A decimal point and a comma for grouping whatever the machine's locale, unless the test
     // names another (nothing: the machine's own): what the tests check is the binding, not the
     // locale the machine happens to have.
-    explicit Session(bool positionsKnown = true, std::optional<NumberLocale> locale = NumberLocale{".", ","})
-        : platform(std::move(locale)) {
+    // catalogue: the translation catalogue file to show the texts from (the pseudo-language's).
+    explicit Session(bool positionsKnown = true, std::optional<NumberLocale> locale = NumberLocale{".", ","},
+                     const QString& catalogue = {})
+        : platform(std::move(locale), catalogue) {
         platform.SetWindowPositionsKnown(positionsKnown);
         form.Load();
         platform.ShowMain(form);
-        view()->activateWindow();
-        if (!QTest::qWaitForWindowActive(view())) qFatal("the main window never became active");
+        view()->shell().activateWindow();
+        if (!QTest::qWaitForWindowActive(&view()->shell())) qFatal("the main window never became active");
     }
     ~Session() {
         if (WindowView* main = view()) main->Detach();
@@ -104,8 +108,8 @@ public:
         Window* dialog = form.OpenDialog(name);
         WindowView* view = dialog != nullptr ? platform.ViewOf(*dialog) : nullptr;
         if (view == nullptr) qFatal("the dialog %s is not open", name.c_str());
-        view->activateWindow();
-        if (!QTest::qWaitFor([view] { return QApplication::activeWindow() == view; }))
+        view->shell().activateWindow();
+        if (!QTest::qWaitFor([view] { return QApplication::activeWindow() == &view->shell(); }))
             qFatal("the dialog %s never became active", name.c_str());
         return view;
     }
@@ -124,7 +128,8 @@ public:
 // Shows every page of Form1 once, as a person does, and comes back to the first: the widgets of
 // a page are built when it first shows.
 inline void ShowEveryPage(Session& s) {
-    for (const char* option : {"Option1", "Option2", "Option3", "Option0"}) QTest::mouseClick(s.Widget(option), Qt::LeftButton);
+    for (const char* option : {"Option1", "Option2", "Option3", "Option0"})
+        QTest::mouseClick(s.Widget(option), Qt::LeftButton);
 }
 
 // Shows a page (where names its option; "every page" shows each once and ends on the first) or

@@ -53,8 +53,8 @@ QString Describe(const QString& path) {
     QString what = info.isSymLink() ? QStringLiteral("link to ") + info.symLinkTarget() + QLatin1Char(' ') : QString();
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return what + QStringLiteral("nothing");
-    return what + QString::number(st.st_mode, 8) + QLatin1Char(' ') + QString::number(st.st_ino) +
-           QLatin1Char(' ') + QString::number(st.st_size);
+    return what + QString::number(st.st_mode, 8) + QLatin1Char(' ') + QString::number(st.st_ino) + QLatin1Char(' ') +
+           QString::number(st.st_size);
 }
 }  // namespace
 
@@ -112,7 +112,8 @@ void SettingsFileTest::whatIsNotARegularFileIsNeitherReadNorWritten() {
     if (what == QLatin1String("link to directory")) QVERIFY(QDir().mkdir(elsewhere) && QFile::link(elsewhere, path));
     if (what == QLatin1String("dangling link")) QVERIFY(QFile::link(elsewhere + QStringLiteral(".conf"), path));
     const QString before = Describe(path);
-    const QStringList folder = QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
+    const QStringList folder =
+        QDir(QFileInfo(path).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System);
 
     // One line tells why the settings are not kept, once for the whole run.
     const QRegularExpression warning(QStringLiteral("not a regular file"));
@@ -138,7 +139,8 @@ void SettingsFileTest::withoutAHomeFolderNothingIsSaved_data() {
     QTest::newRow("HOME empty, XDG_CONFIG_HOME empty") << QByteArray("") << QByteArray("") << none;
     // A home that is not there is not the program's to make: a mistyped HOME, a home on a
     // network share that did not mount.
-    QTest::newRow("HOME not there") << QByteArray("absent") << QByteArray() << QStringLiteral("home folder .*absent is not there");
+    QTest::newRow("HOME not there") << QByteArray("absent") << QByteArray()
+                                    << QStringLiteral("home folder .*absent is not there");
 }
 
 void SettingsFileTest::withoutAHomeFolderNothingIsSaved() {
@@ -175,7 +177,8 @@ void SettingsFileTest::theFoldersMadeForTheSettingsAreTheOwnersOnly() {
     QVERIFY(QFileInfo::exists(SettingsPath()));
     auto mode = [](const QString& path) {
         struct stat st {};
-        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? QString::number(st.st_mode & 07777, 8) : QString();
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? QString::number(st.st_mode & 07777, 8)
+                                                                     : QString();
     };
     QCOMPARE(mode(dir_->path()), QStringLiteral("751"));
     for (const QString& made : {dir_->filePath(QStringLiteral("new")), config, QFileInfo(SettingsPath()).path()})
@@ -205,7 +208,8 @@ void SettingsFileTest::aLinkInAFolderTheUserCannotWriteIsWrittenThrough() {
         QVERIFY2(child.waitForFinished(60000), "the run as nobody did not end");
         const QByteArray output = child.readAll();
         QVERIFY2(child.exitStatus() == QProcess::NormalExit && child.exitCode() == 0, output.constData());
-        QVERIFY2(output.contains("PASS   : SettingsFileTest::aLinkInAFolderTheUserCannotWriteIsWrittenThrough()"), output.constData());
+        QVERIFY2(output.contains("PASS   : SettingsFileTest::aLinkInAFolderTheUserCannotWriteIsWrittenThrough()"),
+                 output.constData());
         return;
     }
     const QString kept = dir_->filePath(QStringLiteral("kept"));
@@ -229,7 +233,8 @@ void SettingsFileTest::aLinkInAFolderTheUserCannotWriteIsWrittenThrough() {
     }
     QVERIFY(::chmod(folderName.constData(), 0755) == 0);
     QCOMPARE(QFileInfo(SettingsPath()).symLinkTarget(), target);
-    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList{QFileInfo(SettingsPath()).fileName()});
+    QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+             QStringList{QFileInfo(SettingsPath()).fileName()});
     QSettings store(target, QSettings::IniFormat);
     QCOMPARE(store.value(QStringLiteral("Settings/RoundTo")).toString(), QStringLiteral("4"));
     QCOMPARE(store.value(QStringLiteral("Settings/DecimalSymbol")).toString(), QStringLiteral(","));

@@ -73,7 +73,9 @@ private:
 // The files in the settings folder, with their sizes.
 QStringList Folder() {
     QStringList files;
-    for (const QFileInfo& info : QDir(QFileInfo(SettingsPath()).path()).entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
+    for (const QFileInfo& info :
+         QDir(QFileInfo(SettingsPath()).path())
+             .entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System | QDir::Hidden))
         files << info.fileName() + QLatin1Char(' ') + QString::number(info.size());
     return files;
 }
@@ -132,7 +134,8 @@ void SettingsSaveTest::aSaveThatFailsKeepsTheStoredFile() {
     if (fileSystem) {
         const QString fs = dir_->filePath(QStringLiteral("fs"));
         QVERIFY(QDir().mkdir(fs));
-        QVERIFY2(::mount("tmpfs", QFile::encodeName(fs).constData(), "tmpfs", 0, "size=64k,mode=0700") == 0, std::strerror(errno));
+        QVERIFY2(::mount("tmpfs", QFile::encodeName(fs).constData(), "tmpfs", 0, "size=64k,mode=0700") == 0,
+                 std::strerror(errno));
         mounted_ = fs;
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(fs));
         QVERIFY(QDir().mkpath(QFileInfo(SettingsPath()).path()));
@@ -188,7 +191,8 @@ void SettingsSaveTest::theExitWaitsOnTheLockForAMomentOnly() {
     if (lock == QLatin1String("other machine")) QVERIFY(lockFile("4242\nzintra-calculator\nanother-machine.example\n"));
     if (lock == QLatin1String("unreadable")) QVERIFY(lockFile("?") && ::chmod(name.constData(), 0) == 0);
     if (lock == QLatin1String("dead process"))
-        QVERIFY(lockFile(QByteArray::number(DeadProcess()) + "\nzintra-calculator\n" + QSysInfo::machineHostName().toUtf8() + "\n"));
+        QVERIFY(lockFile(QByteArray::number(DeadProcess()) + "\nzintra-calculator\n" +
+                         QSysInfo::machineHostName().toUtf8() + "\n"));
     const QStringList before = Folder();
 
     Session s;

@@ -20,7 +20,8 @@ void StandardStreamsTest::theWindowOpensWithStandardOutputAndErrorClosed() {
     QTemporaryDir runtime;
     // The server picks a free display and tells its number once it takes connections.
     QProcess server;
-    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    server.start(
+        xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     QVERIFY(server.waitForStarted());
     QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 20000);
     const QString display = QLatin1Char(':') + QString::fromLatin1(server.readLine().trimmed());

@@ -19,25 +19,28 @@ private slots:
     void theProgramsIconShowsInEveryWindowAndTheAboutDialog();
     void withoutKnownPositionsTheStoredPositionStays_data();
     void withoutKnownPositionsTheStoredPositionStays();
+    void aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands_data();
+    void aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands();
 };
 
 void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
     Session s;
     // The main window: fixed in size, minimise and close but no maximise.
-    const Qt::WindowFlags main = s.view()->windowFlags();
+    const Qt::WindowFlags main = s.view()->shell().windowFlags();
     QCOMPARE(main & Qt::WindowType_Mask, Qt::Window);
     QVERIFY(main & Qt::CustomizeWindowHint);  // only the buttons asked for
     QVERIFY(main & Qt::WindowMinimizeButtonHint);
     QVERIFY(main & Qt::WindowCloseButtonHint);
     QVERIFY(!(main & Qt::WindowMaximizeButtonHint));
-    QCOMPARE(s.view()->minimumSize(), s.view()->maximumSize());
+    QCOMPARE(s.view()->shell().minimumSize(), s.view()->shell().maximumSize());
 
     // The dialogs: close only, modal over the main window, kept with it rather than in the task bar.
     const struct {
         const char* page;
         const char* opener;
         const char* dialog;
-    } dialogs[] = {{"Option0", "AboutButton", "frmAbout"}, {"Option1", "PointX(1)", "Form2"}, {"Option2", "LPointX(1)", "Form3"}};
+    } dialogs[] = {
+        {"Option0", "AboutButton", "frmAbout"}, {"Option1", "PointX(1)", "Form2"}, {"Option2", "LPointX(1)", "Form3"}};
     for (const auto& d : dialogs) {
         QTest::mouseClick(s.Widget(d.page), Qt::LeftButton);
         QWidget* opener = s.Widget(d.opener);
@@ -46,15 +49,16 @@ void WindowTest::theTitleBarsOfferOnlyWhatEachWindowAllows() {
         else
             QTest::mouseDClick(opener, Qt::LeftButton);
         WindowView* view = s.Dialog(d.dialog);
-        const Qt::WindowFlags flags = view->windowFlags();
+        const Qt::WindowFlags flags = view->shell().windowFlags();
         QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
         QVERIFY(flags & Qt::CustomizeWindowHint);
         QVERIFY(flags & Qt::WindowCloseButtonHint);
         QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
-        QCOMPARE(view->minimumSize(), view->maximumSize());
-        QCOMPARE(view->windowHandle()->transientParent(), s.view()->windowHandle());
-        QCOMPARE(view->windowModality(), Qt::WindowModal);
-        view->close();
+        QCOMPARE(view->shell().minimumSize(), view->shell().maximumSize());
+        QCOMPARE(view->geometry(), view->shell().rect());
+        QCOMPARE(view->shell().windowHandle()->transientParent(), s.view()->shell().windowHandle());
+        QCOMPARE(view->shell().windowModality(), Qt::WindowModal);
+        view->shell().close();
         QVERIFY(s.form.modalDialog() == nullptr);
     }
 }
@@ -73,12 +77,12 @@ void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
         QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(format), own.convertToFormat(format));
     }
     Session s;
-    QCOMPARE(s.view()->windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
+    QCOMPARE(s.view()->shell().windowIcon().pixmap(64).toImage(), icon.pixmap(64).toImage());
     // Decoded once: every window holds the same icon.
-    QCOMPARE(s.view()->windowIcon().cacheKey(), icon.cacheKey());
+    QCOMPARE(s.view()->shell().windowIcon().cacheKey(), icon.cacheKey());
     QTest::mouseClick(s.Widget("AboutButton"), Qt::LeftButton);
     WindowView* about = s.Dialog("frmAbout");
-    QVERIFY(!about->windowIcon().isNull());
+    QVERIFY(!about->shell().windowIcon().isNull());
 
     // picIcon, 480 twips square, shows the icon at its own 32 pixels.
     QWidget* picture = s.Widget("picIcon", about);
@@ -93,7 +97,8 @@ void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
         for (int x = 0; x < shown.width(); ++x) {
             const QColor a = shown.pixelColor(x, y);
             const QColor b = expected.pixelColor(x, y);
-            if (b.alpha() == 255 && qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 24)
+            if (b.alpha() == 255 &&
+                qAbs(a.red() - b.red()) + qAbs(a.green() - b.green()) + qAbs(a.blue() - b.blue()) > 24)
                 ++differing;
         }
     QVERIFY2(differing < shown.width() * shown.height() / 50, qPrintable(QString::number(differing)));
@@ -115,9 +120,9 @@ void WindowTest::withoutKnownPositionsTheStoredPositionStays() {
     {
         Session s(false);
         // The window is not placed where the store says, and a move is not the model's.
-        QVERIFY(s.view()->pos() != QPoint(133, 200));
+        QVERIFY(s.view()->shell().pos() != QPoint(133, 200));
         const float left = s.form.Left();
-        s.view()->move(300, 200);
+        s.view()->shell().move(300, 200);
         QCOMPARE(s.form.Left(), left);
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
         QTest::mouseClick(s.Widget("ExitButton"), Qt::LeftButton);
@@ -132,6 +137,37 @@ void WindowTest::withoutKnownPositionsTheStoredPositionStays() {
     // Everything else is saved as before.
     QCOMPARE(Store().value(QStringLiteral("Settings/RoundTo")).toString(), QStringLiteral("3"));
     QCOMPARE(Store().value(QStringLiteral("Settings/DecimalSymbol")).toString(), QStringLiteral("."));
+}
+
+void WindowTest::aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands_data() {
+    QTest::addColumn<QString>("left");
+    QTest::addColumn<QString>("top");
+    QTest::addColumn<QPoint>("place");
+    // A new top-level widget stands at 0,0 before it is placed: a place at 0 must still be given
+    // to it, or the window manager picks one and the next exit saves that.
+    QTest::newRow("the corner") << "0"
+                                << "0" << QPoint(0, 0);
+    QTest::newRow("the left edge") << "0"
+                                   << "3000" << QPoint(0, 200);
+    QTest::newRow("the top edge") << "3000"
+                                  << "0" << QPoint(200, 0);
+}
+
+void WindowTest::aStoredPositionAtTheScreensEdgeIsWhereTheWindowStands() {
+    QFETCH(QString, left);
+    QFETCH(QString, top);
+    QFETCH(QPoint, place);
+    Store().setValue(QStringLiteral("Settings/MainLeft"), left);
+    Store().setValue(QStringLiteral("Settings/MainTop"), top);
+    Store().sync();
+    {
+        Session s;
+        QCOMPARE(s.view()->shell().pos(), place);
+        QVERIFY(s.view()->shell().testAttribute(Qt::WA_Moved));
+        QTest::mouseClick(s.Widget("ExitButton"), Qt::LeftButton);
+    }
+    QCOMPARE(Store().value(QStringLiteral("Settings/MainLeft")).toString(), left);
+    QCOMPARE(Store().value(QStringLiteral("Settings/MainTop")).toString(), top);
 }
 
 QTEST_MAIN(WindowTest)

@@ -1,9 +1,8 @@
 #pragma once
 // The names of table rows: each row's own case text made into a GoogleTest name, so that ctest
 // lists the case a row checks and the name is the same on every build.
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <string>
 #include <string_view>
 

@@ -96,18 +96,10 @@ void Restore(LineContext& c) { MainWindowOnly(c).SetWindowState(WindowStateValue
 void Clipboard(LineContext& c) { c.session.platform.clipboard = c.values[0].text; }
 
 const Command kCommands[] = {
-    {"start", false, 0, 0, Start},
-    {"click", false, 1, 1, Click},
-    {"dblclick", false, 1, 1, DblClick},
-    {"focus", false, 1, 1, Focus},
-    {"type", false, 2, 2, Type},
-    {"key", false, 2, 2, Key},
-    {"paste", false, 1, 1, Paste},
-    {"cut", false, 1, 1, Cut},
-    {"set", false, 2, 2, Set},
-    {"close", false, 1, 1, Close},
-    {"minimize", false, 1, 1, Minimize},
-    {"restore", false, 1, 1, Restore},
+    {"start", false, 0, 0, Start},         {"click", false, 1, 1, Click},       {"dblclick", false, 1, 1, DblClick},
+    {"focus", false, 1, 1, Focus},         {"type", false, 2, 2, Type},         {"key", false, 2, 2, Key},
+    {"paste", false, 1, 1, Paste},         {"cut", false, 1, 1, Cut},           {"set", false, 2, 2, Set},
+    {"close", false, 1, 1, Close},         {"minimize", false, 1, 1, Minimize}, {"restore", false, 1, 1, Restore},
     {"clipboard", false, 1, 1, Clipboard},
 };
 

@@ -40,9 +40,7 @@ TargetProperty SplitTargetProperty(std::string_view word) {
     return {std::string(word.substr(0, dot)), std::string(word.substr(dot + 1))};
 }
 
-bool IsWindowName(std::string_view name) {
-    return std::find(kWindows.begin(), kWindows.end(), name) != kWindows.end();
-}
+bool IsWindowName(std::string_view name) { return std::find(kWindows.begin(), kWindows.end(), name) != kWindows.end(); }
 
 Window* FindWindow(Form1& form1, std::string_view name) {
     if (!IsWindowName(name)) throw ScenarioError(std::string(name) + " is not a window");

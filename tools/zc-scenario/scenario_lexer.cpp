@@ -23,12 +23,23 @@ std::string QuotedValue(std::string_view line, std::size_t& at) {
         }
         if (++at == line.size()) break;
         switch (line[at]) {
-        case '"': value += '"'; break;
-        case '\\': value += '\\'; break;
-        case 't': value += '\t'; break;
-        case 'n': value += '\n'; break;
-        case 'r': value += '\r'; break;
-        default: throw ScenarioError(std::string("unknown escape \\") + line[at] + " in a quoted value");
+        case '"':
+            value += '"';
+            break;
+        case '\\':
+            value += '\\';
+            break;
+        case 't':
+            value += '\t';
+            break;
+        case 'n':
+            value += '\n';
+            break;
+        case 'r':
+            value += '\r';
+            break;
+        default:
+            throw ScenarioError(std::string("unknown escape \\") + line[at] + " in a quoted value");
         }
     }
     throw ScenarioError("the quoted value is not closed");
@@ -60,12 +71,24 @@ std::string Quoted(std::string_view text) {
     std::string out = "\"";
     for (const char c : text) {
         switch (c) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\t': out += "\\t"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        default: out += c; break;
+        case '"':
+            out += "\\\"";
+            break;
+        case '\\':
+            out += "\\\\";
+            break;
+        case '\t':
+            out += "\\t";
+            break;
+        case '\n':
+            out += "\\n";
+            break;
+        case '\r':
+            out += "\\r";
+            break;
+        default:
+            out += c;
+            break;
         }
     }
     return out + "\"";

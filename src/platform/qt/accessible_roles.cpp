@@ -44,22 +44,18 @@ private:
     QAbstractButton& button() const { return *static_cast<QAbstractButton*>(widget()); }
 };
 
-QAccessibleInterface* Factory(const QString& className, QObject* object) {
+}  // namespace
+
+QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object) {
     if (className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox")) {
         auto* button = qobject_cast<QAbstractButton*>(object);
         if (button == nullptr) return nullptr;
-        return new ModelButtonAccessible(button, className == QLatin1String("QRadioButton") ? QAccessible::RadioButton
-                                                                                            : QAccessible::CheckBox);
-    }
-    // The windows are dialogs to Qt; the one without an owner is the main window.
-    if (className == QLatin1String("QDialog")) {
-        auto* window = qobject_cast<QWidget*>(object);
-        if (window != nullptr && window->windowType() == Qt::Window) return new QAccessibleWidget(window, QAccessible::Window);
+        return new ModelButtonAccessible(
+            button, className == QLatin1String("QRadioButton") ? QAccessible::RadioButton : QAccessible::CheckBox);
     }
     return nullptr;
 }
-}  // namespace
 
-void InstallAccessibleRoles() { QAccessible::installFactory(Factory); }
+void InstallAccessibleRoles() { QAccessible::installFactory(AccessibleRoles); }
 
 }  // namespace zc

@@ -26,7 +26,8 @@ QIcon AppIcon() {
         static constexpr int kSizes[] = {ZC_WINDOW_ICON_SIZES};
         QIcon sizes;
         for (const int size : kSizes)
-            sizes.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)), QSize(size, size));
+            sizes.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)),
+                          QSize(size, size));
         return sizes;
     }();
     return icon;

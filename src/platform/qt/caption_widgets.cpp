@@ -25,8 +25,8 @@ void CaptionFrame::paintEvent(QPaintEvent*) {
     // An etched border: a dark line with a light one inside it.
     qDrawShadeRect(&painter, rect().adjusted(0, middle, 0, 0), palette(), true, 1, 0);
     if (title().isEmpty()) return;
-    const QRect caption(kCaptionIndent, 0,
-                        metrics.size(Qt::TextShowMnemonic, title()).width() + 2 * kCaptionGap, metrics.height());
+    const QRect caption(kCaptionIndent, 0, metrics.size(Qt::TextShowMnemonic, title()).width() + 2 * kCaptionGap,
+                        metrics.height());
     painter.fillRect(caption, palette().window());
     style()->drawItemText(&painter, caption, Qt::AlignCenter | Qt::TextShowMnemonic, palette(), isEnabled(), title(),
                           QPalette::WindowText);

@@ -83,9 +83,10 @@ CommandLine::CommandLine() {
     QCoreApplication::setApplicationName(QStringLiteral("zintra-calculator"));
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
-    parser_.setApplicationDescription(QLatin1String(kAppSummary) +
-                                      QStringLiteral("\n\nPress F1 in any window for the user guide. The Debian package also\n"
-                                                     "installs it as /usr/share/doc/zintra-calculator/guide.md."));
+    parser_.setApplicationDescription(
+        QLatin1String(kAppSummary) +
+        QStringLiteral("\n\nPress F1 in any window for the user guide. The Debian package also\n"
+                       "installs it as /usr/share/doc/zintra-calculator/guide.md."));
     parser_.addHelpOption();
     parser_.addVersionOption();
 }

@@ -2,8 +2,8 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QFocusEvent>
+#include <QGuiApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -46,7 +46,8 @@ bool Printable(const QString& text) {
 // What a middle-click pastes: the X11 selection where the desktop has one, else the clipboard.
 std::string MiddleClickText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard).toStdString();
+    return clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard)
+        .toStdString();
 }
 
 // The caret and selection the person made with the mouse or the arrows become the model's.
@@ -141,8 +142,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool ControlInput::FocusIn(QWidget& widget, Control& control, QFocusEvent& event) {
-    if (PersonMovedFocus(event.reason()) && !view_.answering())
-        view_.Person([&control] { PersonFocus(control); });
+    if (PersonMovedFocus(event.reason()) && !view_.answering()) view_.Person([&control] { PersonFocus(control); });
     if (control.kind() != ControlKind::TextBox) return false;
     // Qt gives the focus on a mouse press just before the press itself arrives.
     clickFocused_ = event.reason() == Qt::MouseFocusReason ? &widget : nullptr;
@@ -213,7 +213,8 @@ bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& ke
         break;
     default:
         // Other shortcuts with Ctrl, Alt or Meta (undo, redo, ...) edit nothing.
-        if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0) Type(field, key.text());
+        if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0)
+            Type(field, key.text());
         break;
     }
     return true;

@@ -229,8 +229,8 @@ void ShowProperty(QWidget& widget, const Control& control, Property property) {
 
 void ShowAllProperties(QWidget& widget, const Control& control) {
     for (Property p : {Property::Range, Property::Value, Property::Text, Property::Caption, Property::Locked,
-                       Property::ToolTip, Property::AccessibleName, Property::AccessibleDescription,
-                       Property::Enabled, Property::Visible, Property::Geometry})
+                       Property::ToolTip, Property::AccessibleName, Property::AccessibleDescription, Property::Enabled,
+                       Property::Visible, Property::Geometry})
         ShowProperty(widget, control, p);
 }
 

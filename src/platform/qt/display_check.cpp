@@ -37,7 +37,8 @@ QStringList PlatformsToTry(const QtOptionValues& qt) {
 // path), without loading any.
 QStringList InstalledPlatforms(const QtOptionValues& qt) {
     QStringList folders;
-    const QString named = qt.value(QStringLiteral("platformpluginpath"), qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
+    const QString named =
+        qt.value(QStringLiteral("platformpluginpath"), qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
     if (!named.isEmpty()) folders << named;
     for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
     QStringList names;
@@ -45,10 +46,12 @@ QStringList InstalledPlatforms(const QtOptionValues& qt) {
         for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
             if (!QLibrary::isLibrary(file.fileName())) continue;
             const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
-            if (!metaData.value(QLatin1String("IID")).toString().startsWith(
-                    QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+            if (!metaData.value(QLatin1String("IID"))
+                     .toString()
+                     .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
                 continue;
-            const QJsonArray keys = metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+            const QJsonArray keys =
+                metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
             for (const QJsonValue& key : keys) names << key.toString().toLower();
         }
     names.removeDuplicates();

@@ -45,7 +45,8 @@ FittedText FitText(const QString& text, const QFont& font, int room) {
 QRect FieldEdit::TextRoom() const {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
-    const QRect contents = style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
+    const QRect contents =
+        style()->subElementRect(QStyle::SE_LineEditContents, &panel, this).marginsRemoved(textMargins());
     return contents.adjusted(kTextMargin, 0, -kTextMargin, 0);
 }
 

@@ -66,8 +66,11 @@ std::optional<Demand> DemandOf(const Control& control, const QStyle& style) {
         return Demand{caption, Measure::Line, {margin, margin}, true, room};
     }
     case ControlKind::TextBox:
-        return Demand{QString::fromStdString(static_cast<const TextBox&>(control).layoutText()), Measure::Plain,
-                      {2 * kFieldMargin, 2 * kFieldMargin}, true, room};
+        return Demand{QString::fromStdString(static_cast<const TextBox&>(control).layoutText()),
+                      Measure::Plain,
+                      {2 * kFieldMargin, 2 * kFieldMargin},
+                      true,
+                      room};
     case ControlKind::Frame:
         if (caption.isEmpty() || !static_cast<const Frame&>(control).border()) return std::nullopt;
         return Demand{caption, Measure::Line, {2 * kTitleMargin, 0}, false, room};

@@ -6,8 +6,6 @@
 #include <QShortcut>
 #include <QVBoxLayout>
 
-#include "controls/app_info.h"
-
 namespace zc {
 
 namespace {
@@ -15,9 +13,9 @@ namespace {
 const QUrl kGuide(QStringLiteral("qrc:/help/guide.md"));
 }  // namespace
 
-HelpWindow::HelpWindow() : browser_(new QTextBrowser(this)) {
+HelpWindow::HelpWindow(const QString& title) : browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QLatin1String(kAppTitle) + QStringLiteral(" guide"));
+    setWindowTitle(title);
     setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -9,7 +9,7 @@ namespace zc {
 
 class HelpWindow : public QWidget {
 public:
-    HelpWindow();
+    explicit HelpWindow(const QString& title);
 
     // Shows and raises the window with the section's heading at the top, as far as the guide
     // scrolls; a section the guide lacks shows its start.

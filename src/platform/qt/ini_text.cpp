@@ -21,15 +21,15 @@ int OctalDigit(char c) { return c >= '0' && c <= '7' ? c - '0' : -1; }
 
 // The letters after a backslash that Qt reads as C escapes, with their meanings; it writes the
 // first nine so.
-constexpr char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'}, {'n', '\n'},  {'r', '\r'}, {'t', '\t'},
-                                {'v', '\v'}, {'"', '"'},  {'\\', '\\'}, {'?', '?'}, {'\'', '\''}};
+constexpr char kEscapes[][2] = {{'a', '\a'}, {'b', '\b'}, {'f', '\f'},  {'n', '\n'}, {'r', '\r'}, {'t', '\t'},
+                                {'v', '\v'}, {'"', '"'},  {'\\', '\\'}, {'?', '?'},  {'\'', '\''}};
 constexpr std::size_t kWrittenEscapes = 9;
 
 // One line of the file: a line ends at a line break that no backslash escapes.
 struct IniLine {
     qsizetype begin = 0;
-    qsizetype end = 0;   // before the line break
-    qsizetype next = 0;  // after it
+    qsizetype end = 0;       // before the line break
+    qsizetype next = 0;      // after it
     bool header = false;     // a "[name]" line, of any section
     bool inSection = false;  // the line is the section's own header or in that section
     bool entry = false;      // a "key=value" line in the section
@@ -64,7 +64,8 @@ std::vector<IniLine> Lines(QByteArrayView file, QByteArrayView section) {
             inSection = trimmed.sliced(1, (close < 0 ? trimmed.size() : close) - 1).trimmed() == section;
         }
         line.inSection = inSection;
-        if (const qsizetype equals = text.indexOf('='); inSection && !line.header && equals >= 0 && !trimmed.startsWith(';')) {
+        if (const qsizetype equals = text.indexOf('=');
+            inSection && !line.header && equals >= 0 && !trimmed.startsWith(';')) {
             line.entry = true;
             line.key = text.first(equals).trimmed();
             line.value = text.sliced(equals + 1);
@@ -99,7 +100,8 @@ QString Unescaped(QByteArrayView value) {
         if (c == '\\') {
             if (++i >= n) break;
             const char e = value[i++];
-            const auto* escape = std::find_if(std::begin(kEscapes), std::end(kEscapes), [e](const char* x) { return x[0] == e; });
+            const auto* escape =
+                std::find_if(std::begin(kEscapes), std::end(kEscapes), [e](const char* x) { return x[0] == e; });
             if (escape != std::end(kEscapes)) {
                 text += QLatin1Char((*escape)[1]);
             } else if (e == 'x' && i < n && HexDigit(value[i]) >= 0) {
@@ -168,7 +170,9 @@ QByteArray Escaped(const QString& text) {
 // QSettings keeps a text that starts with "@" with a second one before it: "@" starts its own
 // forms for values other than texts.
 QString StoredText(QString text) { return text.startsWith(QLatin1String("@@")) ? text.mid(1) : text; }
-QByteArray StoredForm(const QString& text) { return Escaped(text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text); }
+QByteArray StoredForm(const QString& text) {
+    return Escaped(text.startsWith(QLatin1Char('@')) ? QLatin1Char('@') + text : text);
+}
 
 }  // namespace
 
@@ -196,7 +200,8 @@ QByteArray WithIniValues(QByteArrayView file, const QString& section, const std:
         if (!out.isEmpty() && !out.endsWith('\n') && !out.endsWith('\r')) out += eol;
     };
     auto write = [&](std::size_t k) {
-        out += QByteArray::fromStdString(entries[k].key) + '=' + StoredForm(QString::fromStdString(entries[k].text)) + eol;
+        out +=
+            QByteArray::fromStdString(entries[k].key) + '=' + StoredForm(QString::fromStdString(entries[k].text)) + eol;
         written[k] = true;
     };
     auto writeTheRest = [&] {

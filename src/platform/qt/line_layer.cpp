@@ -16,9 +16,7 @@ LineLayer::LineLayer(QWidget& container) : QWidget(&container), container_(conta
     lower();
 }
 
-void LineLayer::Cover() {
-    setGeometry(ContentRect(container_));
-}
+void LineLayer::Cover() { setGeometry(ContentRect(container_)); }
 
 bool LineLayer::eventFilter(QObject* watched, QEvent* event) {
     if (watched == &container_ && event->type() == QEvent::Resize) Cover();

@@ -2,11 +2,11 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QProcess>
 #include <QScreen>
-#include <QFile>
 
 #include "controls/app_info.h"
 #include "platform/qt/accessible_roles.h"
@@ -17,6 +17,7 @@
 #include "platform/qt/settings_writer.h"
 #include "platform/qt/system_info.h"
 #include "platform/qt/twips.h"
+#include "texts/help_texts.h"
 
 namespace zc {
 
@@ -26,14 +27,16 @@ namespace {
 QRect ScreenArea() { return QGuiApplication::primaryScreen()->availableVirtualGeometry(); }
 }  // namespace
 
-QtPlatform::QtPlatform(std::optional<NumberLocale> locale)
-    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))), locale_(std::move(locale)) {
+QtPlatform::QtPlatform(std::optional<NumberLocale> locale, const QString& catalogue)
+    : positionsKnown_(!QGuiApplication::platformName().startsWith(QLatin1String("wayland"))),
+      locale_(std::move(locale)),
+      catalogue_(catalogue) {
     InstallAccessibleRoles();
 }
 
 void QtPlatform::ShowMain(Window& window) {
     main_ = &window;
-    Open(window, nullptr).show();
+    Open(window, nullptr).Show();
 }
 
 WindowView& QtPlatform::Open(Window& window, WindowView* owner) {
@@ -66,8 +69,7 @@ StoredSettings QtPlatform::ReadSettings(const std::string& app, const std::strin
     return IniValues(file.readAll(), ToQString(section));
 }
 
-void QtPlatform::SaveSettings(const std::string& app, const std::string& section,
-                              const std::vector<Setting>& entries) {
+void QtPlatform::SaveSettings(const std::string& app, const std::string& section, const std::vector<Setting>& entries) {
     const QString path = SettingsPath(app);
     if (path.isEmpty()) return;
     if (const QString problem = SaveIniFile(path, ToQString(section), entries); !problem.isEmpty())
@@ -95,7 +97,7 @@ void QtPlatform::MessageBox(const std::string& text) {
     box->open();
 }
 
-void QtPlatform::ShowModal(Window& dialog, Window& owner) { Open(dialog, ViewOf(owner)).open(); }
+void QtPlatform::ShowModal(Window& dialog, Window& owner) { Open(dialog, ViewOf(owner)).Show(); }
 
 void QtPlatform::WindowUnloaded(Window& window) {
     for (auto it = views_.begin(); it != views_.end(); ++it) {
@@ -125,12 +127,17 @@ NumberLocale QtPlatform::Locale() {
 }
 
 void QtPlatform::ShowHelp(const std::string& section) {
-    if (help_ == nullptr) help_ = new HelpWindow;
+    if (help_ == nullptr) help_ = new HelpWindow(ToQString(Translate(help_texts::kTitle)));
     help_->ShowSection(ToQString(section));
 }
 
 std::optional<std::string> QtPlatform::FindSystemInfo() { return FindSystemInformationTool(); }
 
 bool QtPlatform::Launch(const std::string& programPath) { return QProcess::startDetached(ToQString(programPath), {}); }
+
+// Without a catalogue, the text as the program wrote it.
+std::string QtPlatform::Translate(const Text& text) {
+    return QCoreApplication::translate(text.context, text.source).toStdString();
+}
 
 }  // namespace zc

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "controls/platform.h"
+#include "platform/qt/catalogue.h"
 #include "platform/qt/help_window.h"
 #include "platform/qt/window_view.h"
 
@@ -16,7 +17,9 @@ class QtPlatform : public Platform {
 public:
     // locale: the number locale to report instead of the system's. Tests pin it, so that what
     // they check holds on a machine of any locale.
-    explicit QtPlatform(std::optional<NumberLocale> locale = std::nullopt);
+    // catalogue: a translation catalogue file to use instead of the desktop language's; tests
+    // name the pseudo-language's.
+    explicit QtPlatform(std::optional<NumberLocale> locale = std::nullopt, const QString& catalogue = {});
 
     // Whether the window system tells and takes the place of a top-level window. Wayland does
     // neither: there the windows are not placed. Tests set it.
@@ -30,8 +33,7 @@ public:
     HelpWindow* helpWindow() const { return help_; }
 
     StoredSettings ReadSettings(const std::string& app, const std::string& section) override;
-    void SaveSettings(const std::string& app, const std::string& section,
-                      const std::vector<Setting>& entries) override;
+    void SaveSettings(const std::string& app, const std::string& section, const std::vector<Setting>& entries) override;
     void ClipboardClear() override;
     void ClipboardSetText(const std::string& text) override;
     std::string ClipboardGetText() override;
@@ -49,6 +51,8 @@ public:
     std::optional<std::string> FindSystemInfo() override;
     bool Launch(const std::string& programPath) override;
 
+    std::string Translate(const Text& text) override;
+
 private:
     WindowView& Open(Window& window, WindowView* owner);
     // The application's settings file, or empty when there is none to use (said once on stderr).
@@ -61,6 +65,7 @@ private:
     bool positionsKnown_;
     const std::optional<NumberLocale> locale_;
     bool settingsProblemTold_ = false;
+    Catalogue catalogue_;
 };
 
 }  // namespace zc

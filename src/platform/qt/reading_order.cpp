@@ -11,10 +11,12 @@ namespace {
 constexpr float kRowTolerance = 120;
 
 std::vector<Control*> InRows(std::vector<Control*> inside) {
-    std::stable_sort(inside.begin(), inside.end(), [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
+    std::stable_sort(inside.begin(), inside.end(),
+                     [](const Control* a, const Control* b) { return a->Top() < b->Top(); });
     for (auto row = inside.begin(); row != inside.end();) {
         const float top = (*row)->Top();
-        const auto end = std::find_if(row, inside.end(), [top](const Control* c) { return c->Top() >= top + kRowTolerance; });
+        const auto end =
+            std::find_if(row, inside.end(), [top](const Control* c) { return c->Top() >= top + kRowTolerance; });
         std::stable_sort(row, end, [](const Control* a, const Control* b) { return a->Left() < b->Left(); });
         row = end;
     }
@@ -33,7 +35,8 @@ std::vector<Control*> ReadingOrder(const Window& window) {
     std::function<void(const Control*)> visit = [&](const Control* container) {
         std::vector<Control*> inside;
         for (const auto& control : window.controls())
-            if (control->container() == container && control->kind() != ControlKind::Line) inside.push_back(control.get());
+            if (control->container() == container && control->kind() != ControlKind::Line)
+                inside.push_back(control.get());
         for (Control* control : InRows(std::move(inside))) {
             order.push_back(control);
             if (control->kind() == ControlKind::Frame || control->kind() == ControlKind::Picture) visit(control);
@@ -44,8 +47,7 @@ std::vector<Control*> ReadingOrder(const Window& window) {
 }
 
 Control* AccessTarget(const std::vector<Control*>& order, Control& captioned) {
-    if (captioned.kind() != ControlKind::Label && captioned.kind() != ControlKind::Frame)
-        return &captioned;
+    if (captioned.kind() != ControlKind::Label && captioned.kind() != ControlKind::Frame) return &captioned;
     const auto after = std::find(order.begin(), order.end(), &captioned);
     const bool label = captioned.kind() == ControlKind::Label;
     for (auto it = after; it != order.end(); ++it) {

@@ -20,10 +20,12 @@ QString AbsoluteFolder(const char* variable) {
 SettingsFile ConfigFolder() {
     if (QString config = AbsoluteFolder("XDG_CONFIG_HOME"); !config.isEmpty()) return {config, {}};
     const QString home = AbsoluteFolder("HOME");
-    if (home.isEmpty()) return {{}, QStringLiteral("no home folder (HOME and XDG_CONFIG_HOME unset, empty or relative)")};
+    if (home.isEmpty())
+        return {{}, QStringLiteral("no home folder (HOME and XDG_CONFIG_HOME unset, empty or relative)")};
     // A home that is not there is not the program's to make: a mistyped HOME, or a home on a
     // share that did not mount, where a folder made in its place would hide it.
-    if (!QFileInfo(home).isDir()) return {{}, QStringLiteral("the home folder ") + home + QStringLiteral(" is not there")};
+    if (!QFileInfo(home).isDir())
+        return {{}, QStringLiteral("the home folder ") + home + QStringLiteral(" is not there")};
     return {home + QLatin1String("/.config"), {}};
 }
 }  // namespace

@@ -52,7 +52,8 @@ QString SaveIniFile(const QString& path, const QString& section, const std::vect
     // Read under the lock: what another program saved meanwhile is kept.
     QByteArray text;
     if (QFile old(path); old.exists()) {
-        if (::access(QFile::encodeName(path).constData(), W_OK) != 0) return NotSaved(path + QStringLiteral(" is read-only"));
+        if (::access(QFile::encodeName(path).constData(), W_OK) != 0)
+            return NotSaved(path + QStringLiteral(" is read-only"));
         if (!old.open(QIODevice::ReadOnly)) return NotSaved(path + QStringLiteral(": ") + old.errorString());
         text = old.readAll();
         if (old.error() != QFileDevice::NoError) return NotSaved(path + QStringLiteral(": ") + old.errorString());

@@ -1,9 +1,10 @@
 #include "platform/qt/window_view.h"
 
-#include <QCloseEvent>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMainWindow>
 #include <QMouseEvent>
 #include <algorithm>
 
@@ -34,24 +35,30 @@ constexpr Qt::WindowFlags kDialogFlags =
 // taller client area (or a thick title bar a shorter one).
 const QMargins kClassicFrame(4, 23, 4, 4);
 
-bool HasAccessKey(const Control& control) {
-    return !QKeySequence::mnemonic(ToQString(control.Caption())).isEmpty();
+bool HasAccessKey(const Control& control) { return !QKeySequence::mnemonic(ToQString(control.Caption())).isEmpty(); }
+
+// The main window is a QMainWindow, the one kind of Qt window that is an application's frame to
+// assistive technology; it gets no bars and no docks, so the view is all of its client area. A
+// dialog is a QDialog over its owner's window.
+QWidget* NewShell(const WindowView* owner) {
+    if (owner != nullptr) return new QDialog(&owner->shell(), kDialogFlags);
+    return new QMainWindow(nullptr, kMainFlags);
 }
 }  // namespace
 
 WindowView::WindowView(Window& window, WindowView* owner, bool placesWindow)
-    : QDialog(owner, owner == nullptr ? kMainFlags : kDialogFlags),
-      window_(&window),
-      input_(new ControlInput(*this, *this)),
-      placesWindow_(placesWindow) {
+    : QWidget(NewShell(owner)), window_(&window), input_(new ControlInput(*this, *this)), placesWindow_(placesWindow) {
+    if (auto* main = qobject_cast<QMainWindow*>(&shell())) main->setCentralWidget(this);
+    shell().installEventFilter(this);
     Build();
 }
 
 void WindowView::Build() {
-    setObjectName(ToQString(window_->name()));
-    setWindowTitle(ToQString(window_->Caption()));
-    setWindowIcon(AppIcon());
-    setFont(FittingFont(*window_, font(), *style()));
+    QWidget& top = shell();
+    top.setObjectName(ToQString(window_->name()));
+    top.setWindowTitle(ToQString(window_->Caption()));
+    top.setWindowIcon(AppIcon());
+    top.setFont(FittingFont(*window_, top.font(), *top.style()));
     BuildShowing();
     ShowGeometry();
     window_->SetObserver(this);
@@ -136,8 +143,16 @@ void WindowView::Detach() {
     window_ = nullptr;
     input_->Forget();
     for (auto& [container, layer] : layers_) layer->Clear();
-    hide();
-    deleteLater();
+    shell().hide();
+    shell().deleteLater();
+}
+
+void WindowView::Show() {
+    // open(), not exec(): the handler that opened the dialog goes on.
+    if (auto* dialog = qobject_cast<QDialog*>(&shell()))
+        dialog->open();
+    else
+        shell().show();
 }
 
 void WindowView::Person(const std::function<void()>& action) {
@@ -173,53 +188,70 @@ void WindowView::WindowChanged(Window&, Property property) {
     if (property == Property::WindowState) ShowWindowState();
 }
 
-// The model's Width and Height are the outer size, frame and title bar included.
+// The model's Width and Height are the outer size, frame and title bar included. The view is the
+// whole client area: a dialog has no layout to size it.
 void WindowView::ShowGeometry() {
     const int width = ToPixels(window_->Width()) - kClassicFrame.left() - kClassicFrame.right();
     const int height = ToPixels(window_->Height()) - kClassicFrame.top() - kClassicFrame.bottom();
-    setFixedSize(std::max(width, 1), std::max(height, 1));
+    const QSize client(std::max(width, 1), std::max(height, 1));
+    setFixedSize(client);
+    shell().setFixedSize(client);
     if (!placesWindow_) return;
     const QPoint place(ToPixels(window_->Left()), ToPixels(window_->Top()));
-    if (pos() == place) return;
+    // A window not yet placed already stands at 0,0: only a move tells the window system the place.
+    if (shell().pos() == place && shell().testAttribute(Qt::WA_Moved)) return;
     placing_ = true;
-    move(place);
+    shell().move(place);
     placing_ = false;
 }
 
 void WindowView::ShowWindowState() {
+    QWidget& top = shell();
     placing_ = true;
-    if (window_->WindowState() == WindowStateValue::Minimized && !isMinimized()) showMinimized();
-    if (window_->WindowState() == WindowStateValue::Normal && isMinimized()) showNormal();
+    if (window_->WindowState() == WindowStateValue::Minimized && !top.isMinimized()) top.showMinimized();
+    if (window_->WindowState() == WindowStateValue::Normal && top.isMinimized()) top.showNormal();
     placing_ = false;
 }
 
-void WindowView::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
+bool WindowView::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != &shell()) return QWidget::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPressed(static_cast<const QKeyEvent&>(*event));
+    case QEvent::Close:
+        // The model decides: unloading the window takes the view down with it.
+        event->ignore();
+        Person([this] { PersonClose(*window_); });
+        return true;
+    case QEvent::Move:
+        Moved();
+        break;
+    case QEvent::WindowStateChange:
+        StateChanged();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+// Enter and Escape go to the model's default and cancel buttons, in the main window as in a
+// dialog (a QDialog would close itself on Escape behind the model's back), F1 to the help.
+bool WindowView::KeyPressed(const QKeyEvent& event) {
+    switch (event.key()) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         Person([this] { PersonEnter(*window_); });
-        break;
+        return true;
     case Qt::Key_Escape:
-        reject();
-        break;
+        Person([this] { PersonEscape(*window_); });
+        return true;
     case Qt::Key_F1:
         Person([this] { PersonHelp(*window_); });
-        break;
+        return true;
     default:
-        QWidget::keyPressEvent(event);
-        break;
+        return false;
     }
-}
-
-// Escape, and whatever else Qt sends to reject a dialog, goes to the model's cancel button.
-void WindowView::reject() {
-    Person([this] { PersonEscape(*window_); });
-}
-
-void WindowView::closeEvent(QCloseEvent* event) {
-    // The model decides: unloading the window takes the view down with it.
-    event->ignore();
-    Person([this] { PersonClose(*window_); });
 }
 
 void WindowView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -229,23 +261,23 @@ void WindowView::mouseDoubleClickEvent(QMouseEvent* event) {
         Person([this] { PersonDblClickWindow(*window_); });
 }
 
-void WindowView::moveEvent(QMoveEvent* event) {
-    QDialog::moveEvent(event);
-    if (window_ == nullptr || placing_ || !isVisible() || isMinimized() || !placesWindow_) return;
+void WindowView::Moved() {
+    const QWidget& top = shell();
+    if (window_ == nullptr || placing_ || !top.isVisible() || top.isMinimized() || !placesWindow_) return;
     // The person (or the window manager) moved the window: the model keeps where it really is.
-    const QPoint at = pos();
+    const QPoint at = top.pos();
     placing_ = true;
     if (ToPixels(window_->Left()) != at.x()) window_->SetLeft(ToTwips(at.x()));
     if (ToPixels(window_->Top()) != at.y()) window_->SetTop(ToTwips(at.y()));
     placing_ = false;
 }
 
-void WindowView::changeEvent(QEvent* event) {
-    QDialog::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || window_ == nullptr || placing_) return;
-    const WindowStateValue state = isMinimized()   ? WindowStateValue::Minimized
-                                   : isMaximized() ? WindowStateValue::Maximized
-                                                   : WindowStateValue::Normal;
+void WindowView::StateChanged() {
+    if (window_ == nullptr || placing_) return;
+    const QWidget& top = shell();
+    const WindowStateValue state = top.isMinimized()   ? WindowStateValue::Minimized
+                                   : top.isMaximized() ? WindowStateValue::Maximized
+                                                       : WindowStateValue::Normal;
     if (state == window_->WindowState()) return;
     placing_ = true;
     window_->SetWindowState(state);

@@ -1,8 +1,9 @@
 // Where the line through points 4 and 5 meets the plane of the triangle 1-2-3: the point the
 // turns give, and the step that stops a solution.
+#include "calc/triangle_line_solver.h"
+
 #include <gtest/gtest.h>
 
-#include "calc/triangle_line_solver.h"
 #include "case_name.h"
 #include "numeric/math_helpers.h"
 
@@ -73,10 +74,10 @@ INSTANTIATE_TEST_SUITE_P(
         MeetCase{"third turn a quarter turn",
                  {{{0, 0, 0}, {10, 0, 0}, {-0.0000001, -0.0000001, 10}, {3, -5, 4}, {3, 5, 4}}},
                  {3, 0, 4}},
-        MeetCase{"page example",
-                 {{{87.64, 56, 80}, {103.648, 51, 80}, {94.735, 50, 72.916}, {92.679, 45, 76.467},
-                   {92.679, 50, 76.467}}},
-                 {92.679, 52.53895, 76.467}},
+        MeetCase{
+            "page example",
+            {{{87.64, 56, 80}, {103.648, 51, 80}, {94.735, 50, 72.916}, {92.679, 45, 76.467}, {92.679, 50, 76.467}}},
+            {92.679, 52.53895, 76.467}},
         MeetCase{"all inputs 0", {}, {0, 0, 0}}),
     test::ByWhy());
 

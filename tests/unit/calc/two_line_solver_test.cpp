@@ -1,11 +1,11 @@
 // Two lines crossed in a plane: the crossing and slopes, the parallel rule, and the step that
 // stops a solution.
-#include <gtest/gtest.h>
+#include "calc/two_line_solver.h"
 
 #include <algorithm>
 #include <cmath>
+#include <gtest/gtest.h>
 
-#include "calc/two_line_solver.h"
 #include "case_name.h"
 #include "numeric/math_helpers.h"
 
@@ -104,17 +104,28 @@ INSTANTIATE_TEST_SUITE_P(
         ParallelCase{"short lines", {0, 0, 0.003, 0.001, 1, 1, 1.006, 1.002}, true, 0, 0},
         ParallelCase{"short lines, crossing", {0, 0, 0.003, 0.001, 1, 1, 1.006, 1.0021}, false, -39, -13},
         ParallelCase{"long lines", {0, 0, 3000000, 7000000, 1, 0, -2999999, -7000000}, true, 0, 0},
-        ParallelCase{"long lines, crossing", {0, 0, 3000000, 7000000, 1, 0, -2999999, -7000001}, false, 7000001,
+        ParallelCase{"long lines, crossing",
+                     {0, 0, 3000000, 7000000, 1, 0, -2999999, -7000001},
+                     false,
+                     7000001,
                      16333335.666666666},
-        ParallelCase{"steep, far from the origin", {12345.678, -9876.5, 12345.679, -9866.5, -4321.001, 100, -4321, 110},
-                     true, 0, 0},
+        ParallelCase{"steep, far from the origin",
+                     {12345.678, -9876.5, 12345.679, -9866.5, -4321.001, 100, -4321, 110},
+                     true,
+                     0,
+                     0},
         ParallelCase{"steep, far from the origin, crossing",
-                     {12345.678, -9876.5, 12345.679, -9866.5, -4321.001, 100, -4321, 110.01}, false, -16671997.651,
+                     {12345.678, -9876.5, 12345.679, -9866.5, -4321.001, 100, -4321, 110.01},
+                     false,
+                     -16671997.651,
                      -166843443166.5},
         // The typed coordinates' own rounding turns a short line far out by much more than 1e-12.
         ParallelCase{"short line far from the origin", {1234.567, 0, 1234.568, 0.001, 0, 0, 0.001, 0.001}, true, 0, 0},
-        ParallelCase{"short line far from the origin, crossing", {1234.567, 0, 1234.568, 0.001, 0, 0, 0.001, 0.0011},
-                     false, -12345.67, -13580.237},
+        ParallelCase{"short line far from the origin, crossing",
+                     {1234.567, 0, 1234.568, 0.001, 0, 0, 0.001, 0.0011},
+                     false,
+                     -12345.67,
+                     -13580.237},
         ParallelCase{"negative slope, points in reverse", {1, 2, -2, -7, 10, 10, 11, 13}, true, 0, 0},
         ParallelCase{"negative slope, crossing", {1, 2, -2, -7, 10, 10, 11, 13.01}, false, 1910, 5729},
         // A line whose two points coincide has no direction: parallel to nothing.
@@ -153,13 +164,14 @@ INSTANTIATE_TEST_SUITE_P(
         StopCase{"slope 1 overflows", {0, -1e308, 1, 1e308, 0, 0, 1, 1}, TwoLineStep::Slope1, true},
         StopCase{"slope 2 overflows", {0, 0, 1, 2, -1e308, 0, 1e308, 1}, TwoLineStep::Slope2, true},
         // Line 2 runs 1e-300 across 1e300 from the origin.
-        StopCase{"the parallel check overflows", {0, 0, 1, 2, 1e300, 0, 1e300, 1e-300}, TwoLineStep::ParallelCheck,
-                 true},
-        StopCase{"the product of the slopes overflows", {0, 0, 1, 1e300, 0, 0, 1e300, 1}, TwoLineStep::CrossingQ,
-                 true},
+        StopCase{
+            "the parallel check overflows", {0, 0, 1, 2, 1e300, 0, 1e300, 1e-300}, TwoLineStep::ParallelCheck, true},
+        StopCase{"the product of the slopes overflows", {0, 0, 1, 1e300, 0, 0, 1e300, 1}, TwoLineStep::CrossingQ, true},
         // The crossing (-1e9, -1e9) is fine, but line 1 spans 1e300.
-        StopCase{"the crossing's p overflows on the way", {0, 0, 1e300, 1e300, 0, 1e9, 1, 1e9 + 2},
-                 TwoLineStep::CrossingP, true},
+        StopCase{"the crossing's p overflows on the way",
+                 {0, 0, 1e300, 1e300, 0, 1e9, 1, 1e9 + 2},
+                 TwoLineStep::CrossingP,
+                 true},
         StopCase{"page example", kExample, TwoLineStep::Done, false}),
     test::ByWhy());
 

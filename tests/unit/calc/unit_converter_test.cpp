@@ -3,7 +3,6 @@
 #include "calc/unit_converter.h"
 
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 

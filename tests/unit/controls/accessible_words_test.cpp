@@ -1,9 +1,10 @@
 // The words screen readers get from a control's own texts: captions without their access-key
 // marks, and the default name from the caption, tooltip and frame.
+#include "controls/accessible_words.h"
+
 #include <gtest/gtest.h>
 
 #include "case_name.h"
-#include "controls/accessible_words.h"
 #include "controls/layout.h"
 #include "testing/memory_platform.h"
 
@@ -22,7 +23,8 @@ TEST_P(CaptionTable, Words) { EXPECT_EQ(CaptionWords(GetParam().caption), GetPar
 
 INSTANTIATE_TEST_SUITE_P(Table, CaptionTable,
                          testing::Values(CaptionCase{"an access key is not read", "C&lear", "Clear"},
-                                         CaptionCase{"a doubled ampersand reads as one", "Fish && &Chips", "Fish & Chips"},
+                                         CaptionCase{"a doubled ampersand reads as one", "Fish && &Chips",
+                                                     "Fish & Chips"},
                                          CaptionCase{"a mark at the end goes too", "Stop&", "Stop"},
                                          CaptionCase{"a caption without a key stays", "2 Lines", "2 Lines"}),
                          test::ByWhy());

@@ -3,9 +3,8 @@
 // number is trimmed of separators.
 #include "dialogs/point_list.h"
 
-#include <gtest/gtest.h>
-
 #include <cfloat>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -90,7 +89,8 @@ TEST(IsBlank, OnlySeparatorsAreBlank) {
     const struct {
         std::string list;
         bool blank;
-    } cases[] = {{"", true}, {"  ", true}, {" 0 ", false}, {"\t", true}, {" \r\n\t", true}, {"\n0", false}, {"x", false}};
+    } cases[] = {{"", true},        {"  ", true},   {" 0 ", false}, {"\t", true},
+                 {" \r\n\t", true}, {"\n0", false}, {"x", false}};
     for (const auto& c : cases) EXPECT_EQ(IsBlank(c.list), c.blank) << '"' << c.list << '"';
 }
 

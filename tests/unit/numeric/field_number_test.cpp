@@ -2,7 +2,6 @@
 #include "numeric/field_number.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

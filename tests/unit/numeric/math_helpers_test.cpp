@@ -1,10 +1,9 @@
 // The shared math helpers: each step checked, in the written order.
 #include "numeric/math_helpers.h"
 
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <cmath>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <random>
 #include <string>
@@ -46,30 +45,29 @@ TEST_P(RoundTable, RoundsHalvesUpward) {
     EXPECT_EQ(NumberText().DoubleToText(rounded), row.shown);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, RoundTable,
-    testing::Values(
-        RoundCase{2.5, 0, 3.0, "3", "2.5 up to 3"},
-        RoundCase{-2.5, 0, -2.0, "-2", "minus 2.5 up to minus 2"},
-        RoundCase{0.5, 0, 1.0, "1", "0.5 up to 1"}, RoundCase{1.5, 0, 2.0, "2", "1.5 up to 2"},
-        RoundCase{-0.125, 2, -0.12, "-0.12", "minus 0.125 up to minus 0.12"},
-        RoundCase{0.125, 2, 0.13, "0.13", "0.125 up to 0.13"},
-        // The doubles nearest to these inputs lie just below the half.
-        RoundCase{1.2345, 3, 1.234, "1.234", "1.2345 just below the half"},
-        RoundCase{1.005, 2, 1.0, "1", "1.005 just below the half"},
-        RoundCase{-0.0006, 3, -0.001, "-0.001", "minus 0.0006 to minus 0.001"},
-        RoundCase{-0.0004, 3, 0.0, "0", "minus 0.0004 to 0"},
-        RoundCase{59.99999999999999, 3, 60.0, "60", "noise below 60"},
-        RoundCase{1.7320508, 3, 1.732, "1.732", "the root of 3"},
-        RoundCase{2.0000000000000004, 3, 2.0, "2", "noise above 2"},
-        RoundCase{0.00004, 5, 0.00004, "4E-05", "five digits keep 0.00004"},
-        // Negative digit counts round to tens, hundreds and so on.
-        RoundCase{1250.0, -2, 1300.0, "1300", "1250 to hundreds"},
-        RoundCase{1249.0, -2, 1200.0, "1200", "1249 to hundreds"},
-        // Large values pass when ten to the digits times the value fits.
-        RoundCase{1e300, 0, 1e300, "1E+300", "1E300 to whole numbers"},
-        RoundCase{1.0, 308, 1.0, "1", "1 to 308 digits"}),
-    test::ByWhy());
+INSTANTIATE_TEST_SUITE_P(Table, RoundTable,
+                         testing::Values(RoundCase{2.5, 0, 3.0, "3", "2.5 up to 3"},
+                                         RoundCase{-2.5, 0, -2.0, "-2", "minus 2.5 up to minus 2"},
+                                         RoundCase{0.5, 0, 1.0, "1", "0.5 up to 1"},
+                                         RoundCase{1.5, 0, 2.0, "2", "1.5 up to 2"},
+                                         RoundCase{-0.125, 2, -0.12, "-0.12", "minus 0.125 up to minus 0.12"},
+                                         RoundCase{0.125, 2, 0.13, "0.13", "0.125 up to 0.13"},
+                                         // The doubles nearest to these inputs lie just below the half.
+                                         RoundCase{1.2345, 3, 1.234, "1.234", "1.2345 just below the half"},
+                                         RoundCase{1.005, 2, 1.0, "1", "1.005 just below the half"},
+                                         RoundCase{-0.0006, 3, -0.001, "-0.001", "minus 0.0006 to minus 0.001"},
+                                         RoundCase{-0.0004, 3, 0.0, "0", "minus 0.0004 to 0"},
+                                         RoundCase{59.99999999999999, 3, 60.0, "60", "noise below 60"},
+                                         RoundCase{1.7320508, 3, 1.732, "1.732", "the root of 3"},
+                                         RoundCase{2.0000000000000004, 3, 2.0, "2", "noise above 2"},
+                                         RoundCase{0.00004, 5, 0.00004, "4E-05", "five digits keep 0.00004"},
+                                         // Negative digit counts round to tens, hundreds and so on.
+                                         RoundCase{1250.0, -2, 1300.0, "1300", "1250 to hundreds"},
+                                         RoundCase{1249.0, -2, 1200.0, "1200", "1249 to hundreds"},
+                                         // Large values pass when ten to the digits times the value fits.
+                                         RoundCase{1e300, 0, 1e300, "1E+300", "1E300 to whole numbers"},
+                                         RoundCase{1.0, 308, 1.0, "1", "1 to 308 digits"}),
+                         test::ByWhy());
 
 TEST(Round, FailsWhenAStepOverflows) {
     const std::vector<std::pair<double, std::int16_t>> rows = {
@@ -77,8 +75,7 @@ TEST(Round, FailsWhenAStepOverflows) {
         {DBL_MAX, 1},  // likewise
         {1.0, 309},    // ten to the digits itself
         {1.0, -309},   // ten to minus the digits
-        {1.0, 32767},
-        {1.0, -32768},
+        {1.0, 32767}, {1.0, -32768},
     };
     for (const auto& [in, digits] : rows) {
         EXPECT_THROW(Round(in, digits), NumberFailure) << in << ", " << digits;
@@ -133,17 +130,16 @@ TEST_P(ArcTable, GivesTheAngleToTheLastDigit) {
     EXPECT_DOUBLE_EQ(row.function(row.x).value(), row.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ArcTable,
-    testing::Values(AngleCase{"ArcSin of 0.5", ArcSin, 0.5, kPi / 6.0},
-                    AngleCase{"ArcSin of minus 0.5", ArcSin, -0.5, -kPi / 6.0},
-                    AngleCase{"ArcSin of 0", ArcSin, 0.0, 0.0},
-                    AngleCase{"ArcSin of the root of one half", ArcSin, std::sqrt(0.5), kPi / 4.0},
-                    AngleCase{"ArcCos of 0.5", ArcCos, 0.5, kPi / 3.0},
-                    AngleCase{"ArcCos of minus 0.5", ArcCos, -0.5, 2.0 * kPi / 3.0},
-                    AngleCase{"ArcCos of 0", ArcCos, 0.0, std::atan(1.0) * 2.0},
-                    AngleCase{"ArcCos of 1", ArcCos, 1.0, 0.0}),
-    test::ByWhy());
+INSTANTIATE_TEST_SUITE_P(Table, ArcTable,
+                         testing::Values(AngleCase{"ArcSin of 0.5", ArcSin, 0.5, kPi / 6.0},
+                                         AngleCase{"ArcSin of minus 0.5", ArcSin, -0.5, -kPi / 6.0},
+                                         AngleCase{"ArcSin of 0", ArcSin, 0.0, 0.0},
+                                         AngleCase{"ArcSin of the root of one half", ArcSin, std::sqrt(0.5), kPi / 4.0},
+                                         AngleCase{"ArcCos of 0.5", ArcCos, 0.5, kPi / 3.0},
+                                         AngleCase{"ArcCos of minus 0.5", ArcCos, -0.5, 2.0 * kPi / 3.0},
+                                         AngleCase{"ArcCos of 0", ArcCos, 0.0, std::atan(1.0) * 2.0},
+                                         AngleCase{"ArcCos of 1", ArcCos, 1.0, 0.0}),
+                         test::ByWhy());
 
 TEST(ArcSinArcCos, AreExactWhereTheyMustBe) {
     EXPECT_EQ(ArcSin(0.0).value(), 0.0);

@@ -3,12 +3,11 @@
 // locale's decimal separator and "," for its grouping separator.
 #include "numeric/number_text.h"
 
-#include <gtest/gtest.h>
-
 #include <cfloat>
 #include <clocale>
 #include <cmath>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <limits>
 #include <ostream>
 #include <random>
@@ -25,9 +24,7 @@ namespace {
 struct NamedLocale {
     const char* name;
     NumberLocale locale;
-    friend std::ostream& operator<<(std::ostream& out, const NamedLocale& l) {
-        return out << l.name;
-    }
+    friend std::ostream& operator<<(std::ostream& out, const NamedLocale& l) { return out << l.name; }
 };
 
 const std::vector<NamedLocale> kLocales = {
@@ -113,12 +110,9 @@ const std::vector<ReadCase> kReads = {
 
 using TextToDoubleReads = LocaleTable<ReadCase>;
 
-TEST_P(TextToDoubleReads, AsTheNearestDouble) {
-    EXPECT_EQ(Text().TextToDouble(Localised(Row().text)), Row().expected);
-}
+TEST_P(TextToDoubleReads, AsTheNearestDouble) { EXPECT_EQ(Text().TextToDouble(Localised(Row().text)), Row().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToDoubleReads, InEveryLocale(kReads),
-                         LocaleRowName<ReadCase>);
+INSTANTIATE_TEST_SUITE_P(Table, TextToDoubleReads, InEveryLocale(kReads), LocaleRowName<ReadCase>);
 
 // ---- TextToDouble: what fails ----
 
@@ -170,8 +164,7 @@ TEST_P(TextToDoubleRefuses, WithNumberFailure) {
     EXPECT_THROW(Text().TextToDouble(Localised(Row().text)), NumberFailure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToDoubleRefuses, InEveryLocale(kRefused),
-                         LocaleRowName<RefusedCase>);
+INSTANTIATE_TEST_SUITE_P(Table, TextToDoubleRefuses, InEveryLocale(kRefused), LocaleRowName<RefusedCase>);
 
 // ---- DoubleToText ----
 
@@ -217,8 +210,7 @@ TEST_P(DoubleToTextShows, FifteenDigitsInShortestForm) {
     EXPECT_EQ(Text().DoubleToText(Row().value), Localised(Row().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, DoubleToTextShows, InEveryLocale(kShown),
-                         LocaleRowName<ShowCase>);
+INSTANTIATE_TEST_SUITE_P(Table, DoubleToTextShows, InEveryLocale(kShown), LocaleRowName<ShowCase>);
 
 // ---- The round trip: every text DoubleToText writes reads back, and is then its own normal form
 
@@ -230,8 +222,8 @@ protected:
 std::vector<double> SampleDoubles() {
     std::vector<double> values;
     for (const ShowCase& row : kShown) values.push_back(row.value);
-    for (double v : {DBL_MAX, -DBL_MAX, DBL_MIN, -std::numeric_limits<double>::denorm_min(),
-                     0.1, 1e-5, 9.999999999999999e14, 999999999999999.4, 1e15 - 0.5}) {
+    for (double v : {DBL_MAX, -DBL_MAX, DBL_MIN, -std::numeric_limits<double>::denorm_min(), 0.1, 1e-5,
+                     9.999999999999999e14, 999999999999999.4, 1e15 - 0.5}) {
         values.push_back(v);
     }
     std::mt19937_64 random(20240607);
@@ -254,10 +246,8 @@ TEST_P(RoundTrip, DoubleTextReadsBackAsItsOwnNormalForm) {
         SCOPED_TRACE(shown);
         const double read = text.TextToDouble(shown);
         EXPECT_EQ(text.DoubleToText(read), shown);
-        const std::string negated =
-            read == 0.0 ? "0" : shown[0] == '-' ? shown.substr(1) : "-" + shown;
-        EXPECT_EQ(text.DoubleToText(-read), negated)
-            << "the sign key negates by reading and writing back";
+        const std::string negated = read == 0.0 ? "0" : shown[0] == '-' ? shown.substr(1) : "-" + shown;
+        EXPECT_EQ(text.DoubleToText(-read), negated) << "the sign key negates by reading and writing back";
         // The text shows the value to fifteen digits.
         EXPECT_LE(std::abs(read - value), std::abs(value) * 5e-15);
     }
@@ -278,9 +268,7 @@ TEST_P(RoundTrip, SingleTextReadsBackAsTheSameSingle) {
     }
 }
 
-std::string LocaleName(const testing::TestParamInfo<NamedLocale>& locale) {
-    return locale.param.name;
-}
+std::string LocaleName(const testing::TestParamInfo<NamedLocale>& locale) { return locale.param.name; }
 
 INSTANTIATE_TEST_SUITE_P(Locales, RoundTrip, testing::ValuesIn(kLocales), LocaleName);
 
@@ -296,20 +284,13 @@ struct IntegerCase {
 };
 
 const std::vector<IntegerCase> kIntegers = {
-    {"2.5", 2, "2.5 down to even"},
-    {"3.5", 4, "3.5 up to even"},
-    {"-2.5", -2, "minus 2.5 up to even"},
-    {"0.5", 0, "0.5 down to 0"},
-    {"-0.5", 0, "minus 0.5 up to 0"},
-    {"1.5", 2, "1.5 up to 2"},
-    {"2.4999", 2, "just below the half"},
-    {" 3 ", 3, "blanks around"},
-    {"32767", 32767, "the largest"},
-    {"32767.4", 32767, "just above the largest"},
-    {"-32768", -32768, "the smallest"},
-    {"-32768.5", -32768, "a tie at the smallest"},
-    {"5E+2", 500, "an exponent"},
-    {"1E-400", 0, "too small for a double"},
+    {"2.5", 2, "2.5 down to even"},       {"3.5", 4, "3.5 up to even"},
+    {"-2.5", -2, "minus 2.5 up to even"}, {"0.5", 0, "0.5 down to 0"},
+    {"-0.5", 0, "minus 0.5 up to 0"},     {"1.5", 2, "1.5 up to 2"},
+    {"2.4999", 2, "just below the half"}, {" 3 ", 3, "blanks around"},
+    {"32767", 32767, "the largest"},      {"32767.4", 32767, "just above the largest"},
+    {"-32768", -32768, "the smallest"},   {"-32768.5", -32768, "a tie at the smallest"},
+    {"5E+2", 500, "an exponent"},         {"1E-400", 0, "too small for a double"},
 };
 
 using TextToIntegerReads = LocaleTable<IntegerCase>;
@@ -318,8 +299,7 @@ TEST_P(TextToIntegerReads, ToTheNearestEvenOnTies) {
     EXPECT_EQ(Text().TextToInteger(Localised(Row().text)), Row().expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToIntegerReads, InEveryLocale(kIntegers),
-                         LocaleRowName<IntegerCase>);
+INSTANTIATE_TEST_SUITE_P(Table, TextToIntegerReads, InEveryLocale(kIntegers), LocaleRowName<IntegerCase>);
 
 const std::vector<RefusedCase> kIntegersRefused = {
     {"40000", "beyond 16 bits"},
@@ -338,12 +318,11 @@ TEST_P(TextToIntegerRefuses, WithNumberFailure) {
     EXPECT_THROW(Text().TextToInteger(Localised(Row().text)), NumberFailure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToIntegerRefuses, InEveryLocale(kIntegersRefused),
-                         LocaleRowName<RefusedCase>);
+INSTANTIATE_TEST_SUITE_P(Table, TextToIntegerRefuses, InEveryLocale(kIntegersRefused), LocaleRowName<RefusedCase>);
 
 TEST(DoubleToInteger, RoundsToNearestWithTiesToEven) {
     const std::vector<std::pair<double, std::int16_t>> rows = {
-        {2.5, 2}, {3.5, 4}, {-2.5, -2}, {-3.5, -4}, {0.49999999999999994, 0},
+        {2.5, 2}, {3.5, 4},          {-2.5, -2},         {-3.5, -4}, {0.49999999999999994, 0},
         {5.0, 5}, {32767.49, 32767}, {-32768.5, -32768}, {-0.0, 0},
     };
     for (const auto& [value, expected] : rows) {
@@ -352,8 +331,7 @@ TEST(DoubleToInteger, RoundsToNearestWithTiesToEven) {
 }
 
 TEST(DoubleToInteger, FailsOutsideSixteenBits) {
-    for (double value : {32767.5, 40000.0, -32768.51, -1e300, DBL_MAX,
-                         std::numeric_limits<double>::infinity(),
+    for (double value : {32767.5, 40000.0, -32768.51, -1e300, DBL_MAX, std::numeric_limits<double>::infinity(),
                          std::numeric_limits<double>::quiet_NaN()}) {
         EXPECT_THROW(DoubleToInteger(value), NumberFailure) << value;
     }
@@ -382,12 +360,9 @@ const std::vector<SingleReadCase> kSingles = {
 
 using TextToSingleReads = LocaleTable<SingleReadCase>;
 
-TEST_P(TextToSingleReads, AsTheNearestSingle) {
-    EXPECT_EQ(Text().TextToSingle(Localised(Row().text)), Row().expected);
-}
+TEST_P(TextToSingleReads, AsTheNearestSingle) { EXPECT_EQ(Text().TextToSingle(Localised(Row().text)), Row().expected); }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToSingleReads, InEveryLocale(kSingles),
-                         LocaleRowName<SingleReadCase>);
+INSTANTIATE_TEST_SUITE_P(Table, TextToSingleReads, InEveryLocale(kSingles), LocaleRowName<SingleReadCase>);
 
 const std::vector<RefusedCase> kSinglesRefused = {
     {"3.4028236E+38", "nearer infinity than the largest"},
@@ -403,8 +378,7 @@ TEST_P(TextToSingleRefuses, WithNumberFailure) {
     EXPECT_THROW(Text().TextToSingle(Localised(Row().text)), NumberFailure);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, TextToSingleRefuses, InEveryLocale(kSinglesRefused),
-                         LocaleRowName<RefusedCase>);
+INSTANTIATE_TEST_SUITE_P(Table, TextToSingleRefuses, InEveryLocale(kSinglesRefused), LocaleRowName<RefusedCase>);
 
 struct SingleShowCase {
     float value;
@@ -437,8 +411,7 @@ TEST_P(SingleToTextShows, SevenDigitsInShortestForm) {
     EXPECT_EQ(Text().SingleToText(Row().value), Localised(Row().text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, SingleToTextShows, InEveryLocale(kSinglesShown),
-                         LocaleRowName<SingleShowCase>);
+INSTANTIATE_TEST_SUITE_P(Table, SingleToTextShows, InEveryLocale(kSinglesShown), LocaleRowName<SingleShowCase>);
 
 // ---- The process locale plays no part ----
 
@@ -460,11 +433,8 @@ TEST(NumberText, IgnoresTheProcessLocale) {
 TEST(IntegerToText, WritesDigitsAndSign) {
     const std::vector<std::tuple<std::int16_t, const char*, const char*>> rows = {
         // value, IntegerToText, SignedText
-        {45, "45", " 45"},
-        {-45, "-45", "-45"},
-        {0, "0", " 0"},
-        {32767, "32767", " 32767"},
-        {-32768, "-32768", "-32768"},
+        {45, "45", " 45"},          {-45, "-45", "-45"},          {0, "0", " 0"},
+        {32767, "32767", " 32767"}, {-32768, "-32768", "-32768"},
     };
     for (const auto& [value, plain, signedText] : rows) {
         EXPECT_EQ(IntegerToText(value), plain);
@@ -485,27 +455,23 @@ struct LeadingCase {
 
 class LeadingNumberReads : public testing::TestWithParam<LeadingCase> {};
 
-TEST_P(LeadingNumberReads, TheLongestLeadingNumber) {
-    EXPECT_EQ(LeadingNumber(GetParam().text), GetParam().expected);
-}
+TEST_P(LeadingNumberReads, TheLongestLeadingNumber) { EXPECT_EQ(LeadingNumber(GetParam().text), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, LeadingNumberReads,
     testing::Values(
         // No number in front gives 0.
-        LeadingCase{"", 0.0, "empty"}, LeadingCase{"x 7", 0.0, "a letter first"},
-        LeadingCase{"-", 0.0, "a sign alone"}, LeadingCase{".", 0.0, "a point alone"},
-        LeadingCase{"--1", 0.0, "two signs"}, LeadingCase{"e5", 0.0, "an exponent alone"},
-        LeadingCase{"inf", 0.0, "infinity"}, LeadingCase{"nan", 0.0, "not a number"},
+        LeadingCase{"", 0.0, "empty"}, LeadingCase{"x 7", 0.0, "a letter first"}, LeadingCase{"-", 0.0, "a sign alone"},
+        LeadingCase{".", 0.0, "a point alone"}, LeadingCase{"--1", 0.0, "two signs"},
+        LeadingCase{"e5", 0.0, "an exponent alone"}, LeadingCase{"inf", 0.0, "infinity"},
+        LeadingCase{"nan", 0.0, "not a number"},
         // No radix prefixes.
         LeadingCase{"&H10", 0.0, "no hexadecimal in the &H form"},
         LeadingCase{"0x10", 0.0, "no hexadecimal in the 0x form"},
         // Sign, digits, "." and digits.
-        LeadingCase{"   -1.5x", -1.5, "blanks, a sign and text after"},
-        LeadingCase{"+7", 7.0, "a plus sign"}, LeadingCase{"00012", 12.0, "leading zeros"},
-        LeadingCase{".5", 0.5, "no digit before the point"},
-        LeadingCase{"1.", 1.0, "no digit after the point"},
-        LeadingCase{"1.2.3", 1.2, "a second point ends it"},
+        LeadingCase{"   -1.5x", -1.5, "blanks, a sign and text after"}, LeadingCase{"+7", 7.0, "a plus sign"},
+        LeadingCase{"00012", 12.0, "leading zeros"}, LeadingCase{".5", 0.5, "no digit before the point"},
+        LeadingCase{"1.", 1.0, "no digit after the point"}, LeadingCase{"1.2.3", 1.2, "a second point ends it"},
         LeadingCase{"12abc", 12.0, "letters end it"},
         // The comma and the semicolon end the number, whatever the locale.
         LeadingCase{"1,5", 1.0, "a comma ends it"}, LeadingCase{"5,75", 5.0, "a decimal comma ends it"},
@@ -520,12 +486,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeadingCase{"1\r2", 1.0, "a carriage return ends it"},
         // The exponent; a marker without digits ends the number before it.
         LeadingCase{"2.5e1", 25.0, "an exponent"}, LeadingCase{"1E-1", 0.1, "a negative exponent"},
-        LeadingCase{"1e+2", 100.0, "an exponent with a plus"},
-        LeadingCase{"1e", 1.0, "a marker without digits"},
-        LeadingCase{"1e+", 1.0, "a marker and sign without digits"},
-        LeadingCase{"1ex", 1.0, "a marker then a letter"},
-        LeadingCase{"1e5.5", 1e5, "a point ends the exponent"},
-        LeadingCase{"1D5", 1.0, "no exponent marker but E"},
+        LeadingCase{"1e+2", 100.0, "an exponent with a plus"}, LeadingCase{"1e", 1.0, "a marker without digits"},
+        LeadingCase{"1e+", 1.0, "a marker and sign without digits"}, LeadingCase{"1ex", 1.0, "a marker then a letter"},
+        LeadingCase{"1e5.5", 1e5, "a point ends the exponent"}, LeadingCase{"1D5", 1.0, "no exponent marker but E"},
         // Beyond the double range: the largest double of the sign; too small: 0.
         LeadingCase{"1e999", DBL_MAX, "too large: the largest double"},
         LeadingCase{"-1e999", -DBL_MAX, "too large and negative"},

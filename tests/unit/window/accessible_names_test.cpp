@@ -2,7 +2,6 @@
 // dropped or given to a control that should have none shows here, and a control added without a
 // row of its own fails too.
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <utility>

@@ -1,7 +1,6 @@
 // The worked examples (every page at start-up, the visible page on a double-click of the message
 // line) and Clear of the visible page.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -20,9 +19,7 @@ struct FieldText {
     std::string text;
 };
 
-std::string TextOf(Form1& f, const FieldText& e) {
-    return static_cast<TextBox*>(f.Find(e.name, e.index))->Text();
-}
+std::string TextOf(Form1& f, const FieldText& e) { return static_cast<TextBox*>(f.Find(e.name, e.index))->Text(); }
 
 void ExpectTexts(Form1& f, const std::vector<FieldText>& expected, const char* when) {
     for (const FieldText& e : expected)
@@ -31,28 +28,25 @@ void ExpectTexts(Form1& f, const std::vector<FieldText>& expected, const char* w
 
 const std::vector<FieldText> kBasicTrigExample = {
     {"BTtrig", 0, "1"}, {"BTtrig", 1, "60"}, {"BTtrig", 2, "0"}, {"BTtrig", 3, "0"},
-    {"BTtrig", 4, "0"}, {"BTtrig", 5, "0"}, {"BTtrig", 6, "0"},
+    {"BTtrig", 4, "0"}, {"BTtrig", 5, "0"},  {"BTtrig", 6, "0"},
 };
 const std::vector<FieldText> kTriangleLineExample = {
-    {"PointX", 0, "0 0 0"},
-    {"PointX", 1, "87.64"}, {"PointY", 1, "56"}, {"PointZ", 1, "80"},
-    {"PointX", 2, "103.648"}, {"PointY", 2, "51"}, {"PointZ", 2, "80"},
-    {"PointX", 3, "94.735"}, {"PointY", 3, "50"}, {"PointZ", 3, "72.916"},
-    {"PointX", 4, "92.679"}, {"PointY", 4, "45"}, {"PointZ", 4, "76.467"},
-    {"PointX", 5, "92.679"}, {"PointY", 5, "50"}, {"PointZ", 5, "76.467"},
-    {"PointX", 6, "0"}, {"PointY", 6, "0"}, {"PointZ", 6, "0"},
+    {"PointX", 0, "0 0 0"},   {"PointX", 1, "87.64"},  {"PointY", 1, "56"},     {"PointZ", 1, "80"},
+    {"PointX", 2, "103.648"}, {"PointY", 2, "51"},     {"PointZ", 2, "80"},     {"PointX", 3, "94.735"},
+    {"PointY", 3, "50"},      {"PointZ", 3, "72.916"}, {"PointX", 4, "92.679"}, {"PointY", 4, "45"},
+    {"PointZ", 4, "76.467"},  {"PointX", 5, "92.679"}, {"PointY", 5, "50"},     {"PointZ", 5, "76.467"},
+    {"PointX", 6, "0"},       {"PointY", 6, "0"},      {"PointZ", 6, "0"},
 };
 const std::vector<FieldText> kTwoLineExample = {
-    {"LPointX", 1, "87.64"}, {"LPointY", 1, "56"}, {"LPointZ", 1, "80"},
-    {"LPointX", 2, "103.648"}, {"LPointY", 2, "51"}, {"LPointZ", 2, "80"},
-    {"LPointX", 3, "94.735"}, {"LPointY", 3, "50"}, {"LPointZ", 3, "72.916"},
-    {"LPointX", 4, "92.679"}, {"LPointY", 4, "45"}, {"LPointZ", 4, "76.467"},
-    {"LPointX", 5, "0"}, {"LPointY", 5, "0"}, {"Slope1", -1, "0"}, {"Slope2", -1, "0"},
+    {"LPointX", 1, "87.64"},  {"LPointY", 1, "56"},     {"LPointZ", 1, "80"},     {"LPointX", 2, "103.648"},
+    {"LPointY", 2, "51"},     {"LPointZ", 2, "80"},     {"LPointX", 3, "94.735"}, {"LPointY", 3, "50"},
+    {"LPointZ", 3, "72.916"}, {"LPointX", 4, "92.679"}, {"LPointY", 4, "45"},     {"LPointZ", 4, "76.467"},
+    {"LPointX", 5, "0"},      {"LPointY", 5, "0"},      {"Slope1", -1, "0"},      {"Slope2", -1, "0"},
 };
 // The inputs, and the rows their Change has already converted.
 const std::vector<FieldText> kConverterExample = {
-    {"LduMmInch", 1, "1"}, {"LduMmInch", 2, "64"}, {"LduMmInch", 3, "25.4"},
-    {"LduMmInch", 4, "64"}, {"LduMmInch", 5, "1"}, {"LduMmInch", 6, "25.4"},
+    {"LduMmInch", 1, "1"},    {"LduMmInch", 2, "64"}, {"LduMmInch", 3, "25.4"},
+    {"LduMmInch", 4, "64"},   {"LduMmInch", 5, "1"},  {"LduMmInch", 6, "25.4"},
     {"LduMmInch", 7, "25.4"}, {"LduMmInch", 8, "64"}, {"LduMmInch", 9, "1"},
 };
 
@@ -106,7 +100,8 @@ OptionButton& PageOption(Form1& f, int option) {
 }
 
 // One edited field per page, in page order, so a page that is filled or cleared shows it.
-const std::vector<FieldText> kEdits = {{"BTtrig", 0, "9"}, {"PointY", 2, "9"}, {"LPointZ", 4, "9"}, {"LduMmInch", 4, "9"}};
+const std::vector<FieldText> kEdits = {
+    {"BTtrig", 0, "9"}, {"PointY", 2, "9"}, {"LPointZ", 4, "9"}, {"LduMmInch", 4, "9"}};
 
 // Shows the page, edits every page and puts a message up.
 void EditEveryPageFrom(Form1& f, int option) {

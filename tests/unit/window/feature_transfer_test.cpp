@@ -1,7 +1,6 @@
 // The two option groups that carry the two-line crossing into points 4 and 5 of the
 // triangle-line page, and the copy on the switch to that page.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -29,9 +28,12 @@ std::string Groups(Form1& f) {
 
 // Clicks on the two-line page, as a person makes them: -1 is Xoff, -2 Yoff, 0..5 Transfer(k).
 void ClickOption(Form1& f, int which) {
-    if (which == -1) PersonClick(f.Xoff);
-    else if (which == -2) PersonClick(f.Yoff);
-    else PersonClick(f.Transfer(which));
+    if (which == -1)
+        PersonClick(f.Xoff);
+    else if (which == -2)
+        PersonClick(f.Yoff);
+    else
+        PersonClick(f.Transfer(which));
 }
 
 struct GroupCase {

@@ -1,14 +1,14 @@
 // The editing behaviours of the main window's number fields: the key filter with its symbols,
 // the sign key, select-all, trimming and the copies through CopyText.
-#include <gtest/gtest.h>
+#include "form1_model/field_editing.h"
 
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "controls/user_input.h"
 #include "form1_session.h"
-#include "form1_model/field_editing.h"
 
 namespace zc {
 namespace {
@@ -23,10 +23,14 @@ TextBox& Field(Form1& f, const std::string& name, int index) {
 
 // Shows the page that holds the field, as a person would by its option button.
 void ShowPageOf(Form1& f, const std::string& name) {
-    if (name == "BTtrig") PersonClick(f.Option0);
-    else if (name.rfind("Point", 0) == 0) PersonClick(f.Option1);
-    else if (name.rfind("LPoint", 0) == 0) PersonClick(f.Option2);
-    else PersonClick(f.Option3);
+    if (name == "BTtrig")
+        PersonClick(f.Option0);
+    else if (name.rfind("Point", 0) == 0)
+        PersonClick(f.Option1);
+    else if (name.rfind("LPoint", 0) == 0)
+        PersonClick(f.Option2);
+    else
+        PersonClick(f.Option3);
 }
 
 // --- FilterKey alone: what becomes of one key, and the position it leaves in TempInt.
@@ -120,8 +124,10 @@ TEST_P(TypingTable, FieldText) {
     PersonFocus(t);
     if (c.caretAtEnd) PersonEnd(t);
     for (char key : c.keys) {
-        if (key == '\b') PersonBackspace(t);
-        else PersonTypeText(t, std::string(1, key));
+        if (key == '\b')
+            PersonBackspace(t);
+        else
+            PersonTypeText(t, std::string(1, key));
     }
     EXPECT_EQ(t.Text(), c.expected);
     EXPECT_EQ(s.platform.beeps, 0) << "refused keys are silent";
@@ -205,8 +211,14 @@ struct PasteEvents {
     int changes = 0;
     int keys = 0;
     explicit PasteEvents(TextBox& t) {
-        t.Change = [this, before = t.Change] { ++changes; if (before) before(); };
-        t.KeyPress = [this, before = t.KeyPress](int& KeyAscii) { ++keys; if (before) before(KeyAscii); };
+        t.Change = [this, before = t.Change] {
+            ++changes;
+            if (before) before();
+        };
+        t.KeyPress = [this, before = t.KeyPress](int& KeyAscii) {
+            ++keys;
+            if (before) before(KeyAscii);
+        };
     }
 };
 

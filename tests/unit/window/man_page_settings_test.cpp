@@ -1,9 +1,8 @@
 // The man page's table of the stored settings against what the program stores after a first start:
 // the same keys, and each key's first value in a locale that writes 1,234.5 and in one that writes
 // 1.234,5. A key added, renamed or given another first value fails here until the man page says so.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <map>
 #include <sstream>
 #include <string>
@@ -32,10 +31,8 @@ std::pair<FirstValues, FirstValues> TableOf(const std::string& page) {
     std::pair<FirstValues, FirstValues> columns;
     std::istringstream lines(page);
     std::string line;
-    while (std::getline(lines, line) && line != ".TS") {
-    }
-    while (std::getline(lines, line) && line.back() != '.') {
-    }
+    while (std::getline(lines, line) && line != ".TS") {}
+    while (std::getline(lines, line) && line.back() != '.') {}
     std::getline(lines, line);
     while (std::getline(lines, line) && line != ".TE") {
         std::istringstream cells(line);

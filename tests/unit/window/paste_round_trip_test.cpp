@@ -1,9 +1,8 @@
 // Every number the main window puts on the clipboard comes back as the same number when it is
 // pasted into a number field, under "." and under "," as decimal symbol (the first start in a
 // "." and a "," locale), for ordinary, negative, very small and very large values.
-#include <gtest/gtest.h>
-
 #include <cfloat>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -23,9 +22,7 @@ OptionButton& PageOf(Form1& f, const std::string& name) {
     return f.Option3;
 }
 
-TextBox& Field(Form1& f, const std::string& name, int index) {
-    return static_cast<TextBox&>(*f.Find(name, index));
-}
+TextBox& Field(Form1& f, const std::string& name, int index) { return static_cast<TextBox&>(*f.Find(name, index)); }
 
 // A way the window copies a number the program wrote: a result or converter row copied by its
 // double-click, a number typed into CopyText, a number cut from a field.
@@ -36,8 +33,8 @@ struct Copy {
 };
 
 const std::vector<Copy> kCopies = {
-    {"LPointX", 5, Copy::DblClick},  {"LPointY", 5, Copy::DblClick},   {"PointX", 6, Copy::DblClick},
-    {"PointY", 6, Copy::DblClick},   {"PointZ", 6, Copy::DblClick},    {"LduMmInch", 1, Copy::DblClick},
+    {"LPointX", 5, Copy::DblClick},   {"LPointY", 5, Copy::DblClick},   {"PointX", 6, Copy::DblClick},
+    {"PointY", 6, Copy::DblClick},    {"PointZ", 6, Copy::DblClick},    {"LduMmInch", 1, Copy::DblClick},
     {"LduMmInch", 2, Copy::DblClick}, {"LduMmInch", 3, Copy::DblClick}, {"LduMmInch", 4, Copy::DblClick},
     {"LduMmInch", 5, Copy::DblClick}, {"LduMmInch", 6, Copy::DblClick}, {"LduMmInch", 7, Copy::DblClick},
     {"LduMmInch", 8, Copy::DblClick}, {"LduMmInch", 9, Copy::DblClick}, {"CopyText", -1, Copy::TypedIntoCopyText},

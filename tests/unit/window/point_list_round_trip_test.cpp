@@ -3,7 +3,6 @@
 // the intersection's C button and its text, a number field's copy, and the entry dialog's own C
 // button; ordinary, negative, very small and very large numbers.
 #include <gtest/gtest.h>
-
 #include <ostream>
 #include <string>
 #include <vector>
@@ -79,8 +78,8 @@ const CopyCase kCopies[] = {
     {"the entry dialog's C button",
      [](Form1& f) {
          Window& form2 = OpenForm2(f);
-         PersonTypeText(Named(form2, "Text1"), f.num.DoubleToText(1.5e-7) + " " + f.num.DoubleToText(-2e15) + " " +
-                                                   f.num.DoubleToText(-0.5));
+         PersonTypeText(Named(form2, "Text1"),
+                        f.num.DoubleToText(1.5e-7) + " " + f.num.DoubleToText(-2e15) + " " + f.num.DoubleToText(-0.5));
          PersonClick(Named<CommandButton>(form2, "CopyButton1"));
          PersonClick(Named<CommandButton>(form2, "CancelButton"));
      }},

@@ -2,9 +2,8 @@
 // orders, and the rounding digits read afresh for every result.
 #include "calc/right_triangle.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <ostream>
 #include <sstream>
 #include <string>

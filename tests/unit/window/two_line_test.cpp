@@ -1,15 +1,15 @@
 // The "2 Line Intersection" page: the results and messages it shows, the plane boxes and the
 // schematic fitted to Picture2.
-#include <gtest/gtest.h>
+#include "calc/two_line.h"
 
+#include <gtest/gtest.h>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "calc/two_line.h"
 #include "case_name.h"
-#include "testing/memory_platform.h"
 #include "controls/user_input.h"
+#include "testing/memory_platform.h"
 #include "window/form1.h"
 
 namespace zc {
@@ -28,12 +28,12 @@ struct Points {
 };
 
 // The page's example points.
-constexpr Points kExample{{{"87.64", "56", "80"}, {"103.648", "51", "80"}, {"94.735", "50", "72.916"},
-                           {"92.679", "45", "76.467"}}};
+constexpr Points kExample{
+    {{"87.64", "56", "80"}, {"103.648", "51", "80"}, {"94.735", "50", "72.916"}, {"92.679", "45", "76.467"}}};
 
 // Four points in the plane x-y, z left at 0.
-constexpr Points InXY(const char* p1, const char* q1, const char* p2, const char* q2, const char* p3,
-                      const char* q3, const char* p4, const char* q4) {
+constexpr Points InXY(const char* p1, const char* q1, const char* p2, const char* q2, const char* p3, const char* q3,
+                      const char* p4, const char* q4) {
     return {{{p1, q1, "0"}, {p2, q2, "0"}, {p3, q3, "0"}, {p4, q4, "0"}}};
 }
 
@@ -100,47 +100,59 @@ TEST_P(SolveTable, ShowsResultsOrMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, SolveTable,
-    testing::Values(
-        SolveCase{"example in x-y", kExample, Plane::XY, "3", "-0.312", "0.411", "96.114", "53.353", ""},
-        SolveCase{"example in y-z", kExample, Plane::YZ, "3", "0", "-1.408", "40.025", "80", ""},
-        SolveCase{"example in x-z", kExample, Plane::XZ, "3", "0", "-0.579", "90.633", "80", ""},
-        SolveCase{"example with 0 digits", kExample, Plane::XY, "0", "0", "0", "96", "53", ""},
-        SolveCase{"example with 5 digits", kExample, Plane::XY, "5", "-0.31234", "0.4112", "96.11385", "53.35324",
-                  ""},
-        // One vertical and one horizontal line cross; the offsets make both slopes steep.
-        SolveCase{"vertical and horizontal", InXY("5", "0", "5", "10", "0", "5", "10", "5"), Plane::XY, "3",
-                  "-99999998.72", "-99999998.72", "5", "5", ""},
-        // A shallow angle still crosses: q = p / 2 and q = 1 + p / 2.001 meet at (4002, 2001).
-        SolveCase{"shallow crossing", InXY("0", "0", "2", "1", "0", "1", "2.001", "2"), Plane::XY, "3", "0.5",
-                  "2.001", "4002", "2001", ""},
-        // Points one Epsilon apart in the divisors: the offset makes the working values equal.
-        SolveCase{"zero divisor p1 = p2", InXY("0", "0", "0.0000001", "10", "0", "5", "10", "5"), Plane::XY, "3",
-                  "0", "0", "0", "0", "Error - parallel lines"},
-        SolveCase{"zero divisor q1 = q2", InXY("0", "0", "10", "0.0000001", "0", "5", "10", "6"), Plane::XY, "3",
-                  "0", "0", "0", "0", "Error - parallel lines"},
-        SolveCase{"zero divisor q3 = q4", InXY("0", "0", "10", "10", "0", "5", "10", "5.0000001"), Plane::XY, "3",
-                  "0", "0", "0", "0", "Error - parallel lines"},
-        // Parallel lines stop with their slopes unrounded and the crossing at 0.
-        SolveCase{"same direction", InXY("0", "0", "10", "20", "0", "5", "10", "25"), Plane::XY, "3", "2.00000001",
-                  "0.4999999975", "0", "0", "Error - parallel lines"},
-        SolveCase{"parallel at slope 1/3", InXY("0", "0", "3", "1", "0", "2", "6", "4"), Plane::XY, "3",
-                  "0.33333331111111", "3.0000001", "0", "0", "Error - parallel lines"},
-        SolveCase{"parallel in y-z", {{{"9", "0", "0"}, {"9", "3", "1"}, {"9", "0", "2"}, {"9", "6", "4"}}},
-                  Plane::YZ, "3", "0.33333331111111", "3.0000001", "0", "0", "Error - parallel lines"},
-        // Both lines keep one coordinate as typed.
-        SolveCase{"both vertical", InXY("5", "0", "5", "10", "7", "1", "7", "3"), Plane::XY, "3", "0", "0", "0", "0",
-                  "Error - parallel lines, X plane"},
-        SolveCase{"both horizontal", InXY("0", "5", "10", "5", "2", "7", "3", "7"), Plane::XY, "3", "0", "0", "0",
-                  "0", "Error - parallel lines, Y plane"},
-        SolveCase{"both constant in x, plane x-z",
-                  {{{"4", "1", "0"}, {"4", "2", "9"}, {"6", "3", "1"}, {"6", "4", "2"}}}, Plane::XZ, "3", "0", "0", "0",
-                  "0", "Error - parallel lines, X plane"},
-        // Both at once: the X plane comes first.
-        SolveCase{"both lines single points", InXY("1", "1", "1", "1", "2", "2", "2", "2"), Plane::XY, "3", "0", "0",
-                  "0", "0", "Error - parallel lines, X plane"},
-        // The product of the slopes overflows: the slopes written before stay, unrounded.
-        SolveCase{"overflow", InXY("0", "0", "1", "1E300", "0", "0", "1E300", "1"), Plane::XY, "3",
-                  "1.00000010000001E+300", "1.00000010000001E+300", "0", "0", "Unknown Error"}),
+    testing::Values(SolveCase{"example in x-y", kExample, Plane::XY, "3", "-0.312", "0.411", "96.114", "53.353", ""},
+                    SolveCase{"example in y-z", kExample, Plane::YZ, "3", "0", "-1.408", "40.025", "80", ""},
+                    SolveCase{"example in x-z", kExample, Plane::XZ, "3", "0", "-0.579", "90.633", "80", ""},
+                    SolveCase{"example with 0 digits", kExample, Plane::XY, "0", "0", "0", "96", "53", ""},
+                    SolveCase{"example with 5 digits", kExample, Plane::XY, "5", "-0.31234", "0.4112", "96.11385",
+                              "53.35324", ""},
+                    // One vertical and one horizontal line cross; the offsets make both slopes steep.
+                    SolveCase{"vertical and horizontal", InXY("5", "0", "5", "10", "0", "5", "10", "5"), Plane::XY, "3",
+                              "-99999998.72", "-99999998.72", "5", "5", ""},
+                    // A shallow angle still crosses: q = p / 2 and q = 1 + p / 2.001 meet at (4002, 2001).
+                    SolveCase{"shallow crossing", InXY("0", "0", "2", "1", "0", "1", "2.001", "2"), Plane::XY, "3",
+                              "0.5", "2.001", "4002", "2001", ""},
+                    // Points one Epsilon apart in the divisors: the offset makes the working values equal.
+                    SolveCase{"zero divisor p1 = p2", InXY("0", "0", "0.0000001", "10", "0", "5", "10", "5"), Plane::XY,
+                              "3", "0", "0", "0", "0", "Error - parallel lines"},
+                    SolveCase{"zero divisor q1 = q2", InXY("0", "0", "10", "0.0000001", "0", "5", "10", "6"), Plane::XY,
+                              "3", "0", "0", "0", "0", "Error - parallel lines"},
+                    SolveCase{"zero divisor q3 = q4", InXY("0", "0", "10", "10", "0", "5", "10", "5.0000001"),
+                              Plane::XY, "3", "0", "0", "0", "0", "Error - parallel lines"},
+                    // Parallel lines stop with their slopes unrounded and the crossing at 0.
+                    SolveCase{"same direction", InXY("0", "0", "10", "20", "0", "5", "10", "25"), Plane::XY, "3",
+                              "2.00000001", "0.4999999975", "0", "0", "Error - parallel lines"},
+                    SolveCase{"parallel at slope 1/3", InXY("0", "0", "3", "1", "0", "2", "6", "4"), Plane::XY, "3",
+                              "0.33333331111111", "3.0000001", "0", "0", "Error - parallel lines"},
+                    SolveCase{"parallel in y-z",
+                              {{{"9", "0", "0"}, {"9", "3", "1"}, {"9", "0", "2"}, {"9", "6", "4"}}},
+                              Plane::YZ,
+                              "3",
+                              "0.33333331111111",
+                              "3.0000001",
+                              "0",
+                              "0",
+                              "Error - parallel lines"},
+                    // Both lines keep one coordinate as typed.
+                    SolveCase{"both vertical", InXY("5", "0", "5", "10", "7", "1", "7", "3"), Plane::XY, "3", "0", "0",
+                              "0", "0", "Error - parallel lines, X plane"},
+                    SolveCase{"both horizontal", InXY("0", "5", "10", "5", "2", "7", "3", "7"), Plane::XY, "3", "0",
+                              "0", "0", "0", "Error - parallel lines, Y plane"},
+                    SolveCase{"both constant in x, plane x-z",
+                              {{{"4", "1", "0"}, {"4", "2", "9"}, {"6", "3", "1"}, {"6", "4", "2"}}},
+                              Plane::XZ,
+                              "3",
+                              "0",
+                              "0",
+                              "0",
+                              "0",
+                              "Error - parallel lines, X plane"},
+                    // Both at once: the X plane comes first.
+                    SolveCase{"both lines single points", InXY("1", "1", "1", "1", "2", "2", "2", "2"), Plane::XY, "3",
+                              "0", "0", "0", "0", "Error - parallel lines, X plane"},
+                    // The product of the slopes overflows: the slopes written before stay, unrounded.
+                    SolveCase{"overflow", InXY("0", "0", "1", "1E300", "0", "0", "1E300", "1"), Plane::XY, "3",
+                              "1.00000010000001E+300", "1.00000010000001E+300", "0", "0", "Unknown Error"}),
     test::ByWhy());
 
 // ---- The plane boxes ----
@@ -171,16 +183,15 @@ TEST_P(PlaneRule, KeepsTwoBoxesCheckedAndCalculatesNothing) {
     EXPECT_EQ(page.f.Slope2.Text(), "0.411");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, PlaneRule,
-    testing::Values(PlaneClick{"x cleared from x-y gives y-z", Plane::XY, 'x', 0, 1, 1},
-                    PlaneClick{"x checked from y-z gives x-y", Plane::YZ, 'x', 1, 1, 0},
-                    PlaneClick{"y cleared from x-y gives x-z", Plane::XY, 'y', 1, 0, 1},
-                    PlaneClick{"y checked from x-z gives y-z", Plane::XZ, 'y', 0, 1, 1},
-                    PlaneClick{"z cleared from y-z gives x-y", Plane::YZ, 'z', 1, 1, 0},
-                    PlaneClick{"z checked from x-y gives x-z", Plane::XY, 'z', 1, 0, 1},
-                    PlaneClick{"z cleared from x-z gives x-y", Plane::XZ, 'z', 1, 1, 0}),
-    test::ByWhy());
+INSTANTIATE_TEST_SUITE_P(Table, PlaneRule,
+                         testing::Values(PlaneClick{"x cleared from x-y gives y-z", Plane::XY, 'x', 0, 1, 1},
+                                         PlaneClick{"x checked from y-z gives x-y", Plane::YZ, 'x', 1, 1, 0},
+                                         PlaneClick{"y cleared from x-y gives x-z", Plane::XY, 'y', 1, 0, 1},
+                                         PlaneClick{"y checked from x-z gives y-z", Plane::XZ, 'y', 0, 1, 1},
+                                         PlaneClick{"z cleared from y-z gives x-y", Plane::YZ, 'z', 1, 1, 0},
+                                         PlaneClick{"z checked from x-y gives x-z", Plane::XY, 'z', 1, 0, 1},
+                                         PlaneClick{"z cleared from x-z gives x-y", Plane::XZ, 'z', 1, 1, 0}),
+                         test::ByWhy());
 
 TEST(PlaneRule, ReturnsAtOnceWhileBusy) {
     TwoLinePage page;
@@ -240,18 +251,30 @@ TEST(TwoLineSchematic, FitsTheExampleToThePicture) {
     TwoLinePage page;
     const Form1Model& f = page.f;
     // The largest q (point 1, 56) at the bottom, the smallest (point 4, 45) at the top.
-    ExpectPlaces({{"Line7.X1", f.Line7.X1(), 150, 0.01}, {"Line7.Y1", f.Line7.Y1(), 2625, 0.01},
-                  {"Line7.X2", f.Line7.X2(), 2100, 0.01}, {"Line7.Y2", f.Line7.Y2(), 1500, 0.01},
-                  {"Line8.X1", f.Line8.X1(), 1014.3, 0.1}, {"Line8.Y1", f.Line8.Y1(), 1275, 0.1},
-                  {"Line8.X2", f.Line8.X2(), 763.8, 0.1}, {"Line8.Y2", f.Line8.Y2(), 150, 0.01},
-                  {"Line9.X1", f.Line9.X1(), 1032.2, 0.1}, {"Line9.Y1", f.Line9.Y1(), 2029.5, 0.1},
-                  {"Line9.X2", f.Line9.X2(), 1332.2, 0.1}, {"Line9.Y2", f.Line9.Y2(), 2029.5, 0.1},
-                  {"Line10.X1", f.Line10.X1(), 1182.2, 0.1}, {"Line10.Y1", f.Line10.Y1(), 1879.5, 0.1},
-                  {"Line10.X2", f.Line10.X2(), 1182.2, 0.1}, {"Line10.Y2", f.Line10.Y2(), 2179.5, 0.1},
-                  {"Line13.X1", f.Line13.X1(), 150, 0.01}, {"Line13.Y1", f.Line13.Y1(), 2625, 0.01},
-                  {"Line13.X2", f.Line13.X2(), 1182.2, 0.1}, {"Line13.Y2", f.Line13.Y2(), 2029.5, 0.1},
-                  {"Line14.X1", f.Line14.X1(), 1014.3, 0.1}, {"Line14.Y1", f.Line14.Y1(), 1275, 0.1},
-                  {"Line14.X2", f.Line14.X2(), 1182.2, 0.1}, {"Line14.Y2", f.Line14.Y2(), 2029.5, 0.1},
+    ExpectPlaces({{"Line7.X1", f.Line7.X1(), 150, 0.01},
+                  {"Line7.Y1", f.Line7.Y1(), 2625, 0.01},
+                  {"Line7.X2", f.Line7.X2(), 2100, 0.01},
+                  {"Line7.Y2", f.Line7.Y2(), 1500, 0.01},
+                  {"Line8.X1", f.Line8.X1(), 1014.3, 0.1},
+                  {"Line8.Y1", f.Line8.Y1(), 1275, 0.1},
+                  {"Line8.X2", f.Line8.X2(), 763.8, 0.1},
+                  {"Line8.Y2", f.Line8.Y2(), 150, 0.01},
+                  {"Line9.X1", f.Line9.X1(), 1032.2, 0.1},
+                  {"Line9.Y1", f.Line9.Y1(), 2029.5, 0.1},
+                  {"Line9.X2", f.Line9.X2(), 1332.2, 0.1},
+                  {"Line9.Y2", f.Line9.Y2(), 2029.5, 0.1},
+                  {"Line10.X1", f.Line10.X1(), 1182.2, 0.1},
+                  {"Line10.Y1", f.Line10.Y1(), 1879.5, 0.1},
+                  {"Line10.X2", f.Line10.X2(), 1182.2, 0.1},
+                  {"Line10.Y2", f.Line10.Y2(), 2179.5, 0.1},
+                  {"Line13.X1", f.Line13.X1(), 150, 0.01},
+                  {"Line13.Y1", f.Line13.Y1(), 2625, 0.01},
+                  {"Line13.X2", f.Line13.X2(), 1182.2, 0.1},
+                  {"Line13.Y2", f.Line13.Y2(), 2029.5, 0.1},
+                  {"Line14.X1", f.Line14.X1(), 1014.3, 0.1},
+                  {"Line14.Y1", f.Line14.Y1(), 1275, 0.1},
+                  {"Line14.X2", f.Line14.X2(), 1182.2, 0.1},
+                  {"Line14.Y2", f.Line14.Y2(), 2029.5, 0.1},
                   {"Label2P1.Left", f.Label2P(1).Left(), 22.5, 0.01},
                   {"Label2P1.Top", f.Label2P(1).Top(), 2497.5, 0.01},
                   {"Label2P2.Left", f.Label2P(2).Left(), 1972.5, 0.01},
@@ -268,13 +291,20 @@ TEST(TwoLineSchematic, DrawsTheVerticalAndTheHorizontalLine) {
     TwoLinePage page;
     page.Calculate(InXY("5", "0", "5", "10", "0", "5", "10", "5"));
     const Form1Model& f = page.f;
-    ExpectPlaces({{"Line7.X1", f.Line7.X1(), 1125, 0.01},     {"Line7.Y1", f.Line7.Y1(), 150, 0.01},
-                  {"Line7.X2", f.Line7.X2(), 1125, 0.01},     {"Line7.Y2", f.Line7.Y2(), 2625, 0.01},
-                  {"Line8.X1", f.Line8.X1(), 150, 0.01},      {"Line8.Y1", f.Line8.Y1(), 1387.5, 0.01},
-                  {"Line8.X2", f.Line8.X2(), 2100, 0.01},     {"Line8.Y2", f.Line8.Y2(), 1387.5, 0.01},
-                  {"Line9.X1", f.Line9.X1(), 975, 0.01},      {"Line9.Y1", f.Line9.Y1(), 1387.5, 0.01},
-                  {"Line9.X2", f.Line9.X2(), 1275, 0.01},     {"Line10.X1", f.Line10.X1(), 1125, 0.01},
-                  {"Line10.Y1", f.Line10.Y1(), 1237.5, 0.01}, {"Line10.Y2", f.Line10.Y2(), 1537.5, 0.01}});
+    ExpectPlaces({{"Line7.X1", f.Line7.X1(), 1125, 0.01},
+                  {"Line7.Y1", f.Line7.Y1(), 150, 0.01},
+                  {"Line7.X2", f.Line7.X2(), 1125, 0.01},
+                  {"Line7.Y2", f.Line7.Y2(), 2625, 0.01},
+                  {"Line8.X1", f.Line8.X1(), 150, 0.01},
+                  {"Line8.Y1", f.Line8.Y1(), 1387.5, 0.01},
+                  {"Line8.X2", f.Line8.X2(), 2100, 0.01},
+                  {"Line8.Y2", f.Line8.Y2(), 1387.5, 0.01},
+                  {"Line9.X1", f.Line9.X1(), 975, 0.01},
+                  {"Line9.Y1", f.Line9.Y1(), 1387.5, 0.01},
+                  {"Line9.X2", f.Line9.X2(), 1275, 0.01},
+                  {"Line10.X1", f.Line10.X1(), 1125, 0.01},
+                  {"Line10.Y1", f.Line10.Y1(), 1237.5, 0.01},
+                  {"Line10.Y2", f.Line10.Y2(), 1537.5, 0.01}});
 }
 
 TEST(TwoLineSchematic, FarCrossingPullsTheFitTowardsIt) {
@@ -285,17 +315,22 @@ TEST(TwoLineSchematic, FarCrossingPullsTheFitTowardsIt) {
     EXPECT_EQ(f.LPointX(5).Text(), "20");
     EXPECT_EQ(f.LPointY(5).Text(), "20");
     // One unit of p is 97.5 twips, of q 123.75.
-    ExpectPlaces({{"Line7.X1", f.Line7.X1(), 150, 0.01},   {"Line7.Y1", f.Line7.Y1(), 150, 0.01},
-                  {"Line7.X2", f.Line7.X2(), 247.5, 0.01}, {"Line7.Y2", f.Line7.Y2(), 273.75, 0.01},
-                  {"Line8.X1", f.Line8.X1(), 1125, 0.01},  {"Line8.X2", f.Line8.X2(), 1222.5, 0.01},
-                  {"Line9.X1", f.Line9.X1(), 1950, 0.01},  {"Line9.Y1", f.Line9.Y1(), 2625, 0.01},
-                  {"Line10.X1", f.Line10.X1(), 2100, 0.01}, {"Line10.Y1", f.Line10.Y1(), 2475, 0.01}});
+    ExpectPlaces({{"Line7.X1", f.Line7.X1(), 150, 0.01},
+                  {"Line7.Y1", f.Line7.Y1(), 150, 0.01},
+                  {"Line7.X2", f.Line7.X2(), 247.5, 0.01},
+                  {"Line7.Y2", f.Line7.Y2(), 273.75, 0.01},
+                  {"Line8.X1", f.Line8.X1(), 1125, 0.01},
+                  {"Line8.X2", f.Line8.X2(), 1222.5, 0.01},
+                  {"Line9.X1", f.Line9.X1(), 1950, 0.01},
+                  {"Line9.Y1", f.Line9.Y1(), 2625, 0.01},
+                  {"Line10.X1", f.Line10.X1(), 2100, 0.01},
+                  {"Line10.Y1", f.Line10.Y1(), 2475, 0.01}});
 }
 
 TEST(TwoLineSchematic, MessagesLeaveThePictureUnchanged) {
-    for (const Points& stopping : {InXY("0", "0", "10", "20", "0", "5", "10", "25"),
-                                   InXY("0", "0", "0.0000001", "10", "0", "5", "10", "5"),
-                                   InXY("5", "0", "5", "10", "7", "1", "7", "3")}) {
+    for (const Points& stopping :
+         {InXY("0", "0", "10", "20", "0", "5", "10", "25"), InXY("0", "0", "0.0000001", "10", "0", "5", "10", "5"),
+          InXY("5", "0", "5", "10", "7", "1", "7", "3")}) {
         TwoLinePage page;
         const std::vector<float> before = Drawing(page.f);
         const float scaleU = page.f.ScaleU;

@@ -1,14 +1,12 @@
 // The five stored values: read at start-up (with the texts the program cannot use falling back
 // to their defaults), the window kept on the screen, and saved at the end unless minimised.
 #include <gtest/gtest.h>
-
 #include <map>
 #include <string>
 #include <vector>
 
 #include "case_name.h"
 #include "controls/user_input.h"
-#include "case_name.h"
 #include "form1_session.h"
 
 namespace zc {
@@ -50,23 +48,69 @@ constexpr float kW = 15360, kH = 11520;
 
 const std::vector<StartCase> kStartCases = {
     {"first run: the defaults", {}, kW, kH, 1000, 1000, "3", 2, ".", ","},
-    {"stored values come back", {{"MainLeft", "2000"}, {"MainTop", "1500"}, {"RoundTo", "5"},
-                                 {"DecimalSymbol", ","}, {"DigitGroupingSymbol", "."}},
-     kW, kH, 2000, 1500, "5", 0, ",", "."},
+    {"stored values come back",
+     {{"MainLeft", "2000"},
+      {"MainTop", "1500"},
+      {"RoundTo", "5"},
+      {"DecimalSymbol", ","},
+      {"DigitGroupingSymbol", "."}},
+     kW,
+     kH,
+     2000,
+     1500,
+     "5",
+     0,
+     ",",
+     "."},
     {"no digits: the bar at its bottom", {{"RoundTo", "0"}}, kW, kH, 1000, 1000, "0", 5, ".", ","},
     {"a fraction of a twip is kept", {{"MainLeft", "1000.5"}}, kW, kH, 1000.5f, 1000, "3", 2, ".", ","},
-    {"empty symbols are texts like any", {{"DecimalSymbol", ""}, {"DigitGroupingSymbol", ""}},
-     kW, kH, 1000, 1000, "3", 2, "", ""},
+    {"empty symbols are texts like any",
+     {{"DecimalSymbol", ""}, {"DigitGroupingSymbol", ""}},
+     kW,
+     kH,
+     1000,
+     1000,
+     "3",
+     2,
+     "",
+     ""},
     // On the screen, in order: left and top raised to 0, then pushed back from the right and bottom.
-    {"off to the top left: pulled to 0, 0", {{"MainLeft", "-500"}, {"MainTop", "-300"}}, kW, kH, 0, 0, "3", 2, ".", ","},
+    {"off to the top left: pulled to 0, 0",
+     {{"MainLeft", "-500"}, {"MainTop", "-300"}},
+     kW,
+     kH,
+     0,
+     0,
+     "3",
+     2,
+     ".",
+     ","},
     {"off to the right: its right edge on the screen's", {{"MainLeft", "20000"}}, kW, kH, 9010, 1000, "3", 2, ".", ","},
     {"off the bottom", {{"MainTop", "20000"}}, kW, kH, 1000, 6820, "3", 2, ".", ","},
     {"a screen smaller than the window: left and top off it", {}, 5000, 4000, -1350, -700, "3", 2, ".", ","},
-    {"the largest place the window takes, then pulled in", {{"MainLeft", "16777216"}}, kW, kH, 9010, 1000, "3", 2, ".", ","},
+    {"the largest place the window takes, then pulled in",
+     {{"MainLeft", "16777216"}},
+     kW,
+     kH,
+     9010,
+     1000,
+     "3",
+     2,
+     ".",
+     ","},
     // Texts the program never writes: each key falls back to its own default.
     {"a position in letters", {{"MainLeft", "abc"}, {"MainTop", "500"}}, kW, kH, 1000, 500, "3", 2, ".", ","},
     {"an empty position", {{"MainLeft", "300"}, {"MainTop", ""}}, kW, kH, 300, 1000, "3", 2, ".", ","},
-    {"a position that no window takes", {{"MainLeft", "1E30"}, {"MainTop", "-1E30"}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
+    {"a position that no window takes",
+     {{"MainLeft", "1E30"}, {"MainTop", "-1E30"}},
+     kW,
+     kH,
+     1000,
+     1000,
+     "3",
+     2,
+     ".",
+     ","},
     {"a position beyond the single range", {{"MainLeft", "1E39"}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
     {"a digit count beyond 5", {{"RoundTo", "7"}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
     {"a digit count that is no whole number", {{"RoundTo", "2.5"}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
@@ -74,8 +118,16 @@ const std::vector<StartCase> kStartCases = {
     {"an empty digit count", {{"RoundTo", ""}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
     {"a digit count in letters", {{"RoundTo", "four"}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
     {"a huge digit count", {{"RoundTo", "1E30"}}, kW, kH, 1000, 1000, "3", 2, ".", ","},
-    {"a bad digit count leaves the good position", {{"MainLeft", "200"}, {"RoundTo", "x"}, {"DecimalSymbol", ","}},
-     kW, kH, 200, 1000, "3", 2, ",", ","},
+    {"a bad digit count leaves the good position",
+     {{"MainLeft", "200"}, {"RoundTo", "x"}, {"DecimalSymbol", ","}},
+     kW,
+     kH,
+     200,
+     1000,
+     "3",
+     2,
+     ",",
+     ","},
 };
 
 INSTANTIATE_TEST_SUITE_P(Stored, StartTable, ::testing::ValuesIn(kStartCases), test::ByWhy());
@@ -120,13 +172,22 @@ const std::vector<SymbolCase> kSymbolCases = {
     {"a locale separator that is a digit: the usual symbols", NumberLocale{"0", ","}, {}, ".", ","},
     {"comma locale, a stored point wins", kCommaLocale, {{"DecimalSymbol", "."}}, ".", ","},
     {"comma locale, only a grouping symbol stored", kCommaLocale, {{"DigitGroupingSymbol", ","}}, ".", ","},
-    {"comma locale, both stored as the usual symbols", kCommaLocale,
-     {{"DecimalSymbol", "."}, {"DigitGroupingSymbol", ","}}, ".", ","},
+    {"comma locale, both stored as the usual symbols",
+     kCommaLocale,
+     {{"DecimalSymbol", "."}, {"DigitGroupingSymbol", ","}},
+     ".",
+     ","},
     {"comma locale, an empty stored symbol is kept empty", kCommaLocale, {{"DecimalSymbol", ""}}, "", ","},
-    {"point locale, stored comma symbols are kept", kPointLocale,
-     {{"DecimalSymbol", ","}, {"DigitGroupingSymbol", "."}}, ",", "."},
-    {"point locale, stored texts kept exactly", kPointLocale,
-     {{"DecimalSymbol", " . "}, {"DigitGroupingSymbol", "ab"}}, " . ", "ab"},
+    {"point locale, stored comma symbols are kept",
+     kPointLocale,
+     {{"DecimalSymbol", ","}, {"DigitGroupingSymbol", "."}},
+     ",",
+     "."},
+    {"point locale, stored texts kept exactly",
+     kPointLocale,
+     {{"DecimalSymbol", " . "}, {"DigitGroupingSymbol", "ab"}},
+     " . ",
+     "ab"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Locale, SymbolTable, ::testing::ValuesIn(kSymbolCases), test::ByWhy());
