@@ -106,22 +106,41 @@ QStringList Cuts(const QWidget& window) {
     return cuts;
 }
 
-// Clicks Calculate with the page's fields as they start, which writes its error into the message
-// line; the two-lines page is also given two parallel lines.
-void WriteMessages(Session& s, const QString& where, QStringList& cuts) {
-    if (!where.startsWith(QLatin1String("Option"))) return;
+// Clicks Calculate on each of the page's error cases: a number too large for a field, two
+// parallel lines, the fields of the last page as they start. The messages written, with what of
+// the window does not fit once each is shown.
+QStringList WriteMessages(Session& s, const QString& where, QStringList& cuts) {
+    if (!where.startsWith(QLatin1String("Option"))) return {};
     const QWidget& window = s.view()->shell();
-    QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
-    cuts << Cuts(window);
-    if (where != QLatin1String("Option2")) return;
-    EnterParallelLines(s);
-    QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
-    cuts << Cuts(window);
+    const auto calculate = [&] {
+        QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
+        cuts << Cuts(window);
+        return s.Widget<QLabel>("LabelMessage")->text();
+    };
+    QStringList messages;
+    const char* const tooLarge = "1E999";
+    if (where == QLatin1String("Option3")) {
+        messages << calculate();
+    } else if (where == QLatin1String("Option0")) {
+        s.form.BTtrig(1).SetText(tooLarge);
+        messages << calculate();
+    } else if (where == QLatin1String("Option1")) {
+        s.form.PointX(5).SetText(tooLarge);
+        messages << calculate();
+    } else if (where == QLatin1String("Option2")) {
+        s.form.LPointZ(4).SetText(tooLarge);
+        messages << calculate();
+        s.form.LPointZ(4).SetText("0");
+        EnterParallelLines(s);
+        messages << calculate();
+    }
+    return messages;
 }
 
 struct Shown {
     int pixelSize;
     QStringList cuts;
+    QStringList messages;
     // At a font a pixel smaller than the English, what does not fit there (what made the rule
     // choose a smaller one).
     QStringList cutsAtEnglishLessOne;
@@ -132,8 +151,8 @@ struct Shown {
 Shown Measure(const QString& catalogue, const QString& where, int englishPixelSize = 0) {
     Session s(true, NumberLocale{".", ","}, catalogue);
     QWidget& window = Show(s, where)->shell();
-    Shown shown{window.font().pixelSize(), Cuts(window), {}};
-    WriteMessages(s, where, shown.cuts);
+    Shown shown{window.font().pixelSize(), Cuts(window), {}, {}};
+    shown.messages = WriteMessages(s, where, shown.cuts);
     shown.cuts.removeDuplicates();
     if (shown.pixelSize < englishPixelSize - 1) {
         QFont larger = window.font();
@@ -195,6 +214,8 @@ void FitTest::everyTextFits() {
     if (!englishPixelSize_.contains(where)) englishPixelSize_[where] = Measure({}, where).pixelSize;
     const int english = englishPixelSize_[where];
     const Shown shown = Measure(catalogue, where, english);
+    // Each Calculate wrote a message to measure.
+    QVERIFY2(!shown.messages.contains(QString()), qPrintable(shown.messages.join(QLatin1Char('|'))));
     const QString row = QStringLiteral("%1 at scale %2, %3")
                             .arg(language, qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")), where);
     QStringList findings;
