@@ -2,6 +2,18 @@
 <!DOCTYPE TS>
 <TS version="2.1" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Trigonometry calculator for 3-D modellers</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Press F1 in any window for the user guide. The Debian package also
+installs it as %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>%1: %2</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Trigonometry calculator for 3-D modellers</source>
+        <translation>Trigonometrie-Rechner für 3D-Modellbau</translation>
+    </message>
+    <message>
+        <source>Press F1 in any window for the user guide. The Debian package also
+installs it as %1.</source>
+        <translation>Drücken Sie in einem beliebigen Fenster F1, um das Benutzerhandbuch zu öffnen.
+Das Debian-Paket installiert es auch als %1.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>%1: %2</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Trigonometry calculator for 3-D modellers</source>
+        <translation>Calculadora trigonométrica para modelado 3D</translation>
+    </message>
+    <message>
+        <source>Press F1 in any window for the user guide. The Debian package also
+installs it as %1.</source>
+        <translation>Pulse F1 en cualquier ventana para abrir la guía del usuario.
+El paquete de Debian también la instala como %1.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>%1: %2</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Trigonometry calculator for 3-D modellers</source>
+        <translation>Calculatrice trigonométrique pour la modélisation 3D</translation>
+    </message>
+    <message>
+        <source>Press F1 in any window for the user guide. The Debian package also
+installs it as %1.</source>
+        <translation>Appuyez sur F1 dans n’importe quelle fenêtre pour ouvrir le guide de l’utilisateur.
+Le paquet Debian l’installe aussi sous %1.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>%1: %2</source>

@@ -2,6 +2,19 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>Trigonometry calculator for 3-D modellers</source>
+        <translation>Calcolatrice trigonometrica per la modellazione 3D</translation>
+    </message>
+    <message>
+        <source>Press F1 in any window for the user guide. The Debian package also
+installs it as %1.</source>
+        <translation>Premere F1 in qualsiasi finestra per aprire la guida utente.
+Il pacchetto Debian la installa anche come %1.</translation>
+    </message>
+</context>
+<context>
     <name>Controls</name>
     <message>
         <source>%1: %2</source>

@@ -85,8 +85,10 @@ private:
 
 Run CommandLineTest::Start(const QStringList& arguments, const Environment& environment, const QString& outFile) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM",
-                             "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_SCALE_FACTOR"})
+    // The program speaks the desktop's language: English unless a row names another.
+    for (const char* name :
+         {"DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET", "XDG_SESSION_TYPE", "QT_QPA_PLATFORM",
+          "QT_QPA_PLATFORM_PLUGIN_PATH", "QT_SCALE_FACTOR", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         env.remove(QLatin1String(name));
     env.insert(QStringLiteral("HOME"), home_.path());
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), home_.path());
@@ -120,11 +122,21 @@ void CommandLineTest::answersAndFailsAsAShellExpects_data() {
     const Environment none;
     const Environment offscreen{{QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen")}};
     const Environment deadDisplay{{QStringLiteral("DISPLAY"), dead}};
-    const QString usage = QStringLiteral("^Usage: \\S*zintra-calculator \\[options\\]\\n(.|\\n)*--version");
+    // The summary is the project's description, which the package and the metainfo give too.
+    const QString usage =
+        QStringLiteral("^Usage: \\S*zintra-calculator \\[options\\]\\n" ZC_SUMMARY "\\n(.|\\n)*--version");
     const QString version = QStringLiteral("^zintra-calculator " ZC_VERSION "\\n$");
 
     QTest::newRow("--help without a display") << QStringList{"--help"} << none << 0 << usage << QString() << false;
     QTest::newRow("-h without a display") << QStringList{"-h"} << none << 0 << usage << QString() << false;
+    // In a language the program carries, the summary and Qt's own words of the help are that
+    // language's; the guide's path stays as it is.
+    QTest::newRow("--help in German")
+        << QStringList{"--help"} << Environment{{QStringLiteral("LANGUAGE"), QStringLiteral("de")}} << 0
+        << QStringLiteral(
+               "^Aufruf: \\S*zintra-calculator \\[Optionen\\]\\nTrigonometrie-Rechner(.|\\n)*"
+               "/usr/share/doc/zintra-calculator/guide\\.md(.|\\n)*--version")
+        << QString() << false;
     QTest::newRow("--help on a display with no server")
         << QStringList{"--help"} << deadDisplay << 0 << usage << QString() << false;
     QTest::newRow("--version without a display")

@@ -121,13 +121,7 @@ void PseudoLanguageTest::everyWindowIsTranslated() {
 void PseudoLanguageTest::theMessagesAreTranslated() {
     Session s(true, NumberLocale{".", ","}, QStringLiteral(ZC_PSEUDO_CATALOGUE));
     QTest::mouseClick(s.Widget("Option2"), Qt::LeftButton);
-    // Two lines of slope 1: (0, 0) to (1, 1) and (0, 1) to (1, 2).
-    const char* const xs[] = {"0", "1", "0", "1"};
-    const char* const ys[] = {"0", "1", "1", "2"};
-    for (int k = 1; k <= 4; ++k) {
-        s.form.LPointX(k).SetText(xs[k - 1]);
-        s.form.LPointY(k).SetText(ys[k - 1]);
-    }
+    EnterParallelLines(s);
     QTest::mouseClick(s.Widget("CalculateButton"), Qt::LeftButton);
     const QString message = s.Widget("LabelMessage")->property("text").toString();
     QVERIFY(!message.isEmpty());

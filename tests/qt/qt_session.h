@@ -153,6 +153,16 @@ inline WindowView* Show(Session& s, const QString& where) {
     return s.view();
 }
 
+// On the two-lines page, two lines of slope 1 that never meet: (0, 0) to (1, 1) and (0, 1) to (1, 2).
+inline void EnterParallelLines(Session& s) {
+    const char* const xs[] = {"0", "1", "0", "1"};
+    const char* const ys[] = {"0", "1", "1", "2"};
+    for (int k = 1; k <= 4; ++k) {
+        s.form.LPointX(k).SetText(xs[k - 1]);
+        s.form.LPointY(k).SetText(ys[k - 1]);
+    }
+}
+
 // The model control a widget shows: its object name is the control's full name, "BTtrig(3)".
 inline Control& ModelOf(const Window& window, const QWidget& widget) {
     const QString name = widget.objectName();

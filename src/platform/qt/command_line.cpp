@@ -7,7 +7,8 @@
 #include <string_view>
 
 #include "controls/app_info.h"
-#include "platform/qt/app_id.h"
+#include "platform/qt/catalogue.h"
+#include "texts/command_line_texts.h"
 
 namespace zc {
 
@@ -83,10 +84,15 @@ CommandLine::CommandLine() {
     QCoreApplication::setApplicationName(QStringLiteral("zintra-calculator"));
     QCoreApplication::setApplicationVersion(
         QStringLiteral("%1.%2.%3").arg(kVersionMajor).arg(kVersionMinor).arg(kVersionRevision));
+}
+
+// The help's own words, in the desktop's language when the program has its catalogue: Qt words its
+// options and headings as they are added and listed, so this runs once the catalogue is loaded.
+void CommandLine::Describe() {
+    const auto translated = [](const Text& text) { return QCoreApplication::translate(text.context, text.source); };
     parser_.setApplicationDescription(
-        QLatin1String(kAppSummary) +
-        QStringLiteral("\n\nPress F1 in any window for the user guide. The Debian package also\n"
-                       "installs it as /usr/share/doc/zintra-calculator/guide.md."));
+        translated(command_line_texts::kSummary) + QStringLiteral("\n\n") +
+        translated(command_line_texts::kGuide).arg(QStringLiteral("/usr/share/doc/zintra-calculator/guide.md")));
     parser_.addHelpOption();
     parser_.addVersionOption();
 }
@@ -137,13 +143,17 @@ std::optional<int> CommandLine::AnswerBeforeStart(int& argc, char* argv[]) {
     // The help names the program as it was called, which only an application knows; a core
     // application needs no display.
     const QCoreApplication answering(argc, argv);
+    const Catalogue catalogue;
+    Describe();
     return Print(parser_.helpText());
 }
 
 void CommandLine::AnswerHelpAll() {
     // Only process() lists Qt's options in the help; it prints it and ends the program.
-    if (ask_ == Ask::HelpAll)
-        parser_.process(QStringList{QCoreApplication::arguments().constFirst(), QStringLiteral("--help-all")});
+    if (ask_ != Ask::HelpAll) return;
+    const Catalogue catalogue;
+    Describe();
+    parser_.process(QStringList{QCoreApplication::arguments().constFirst(), QStringLiteral("--help-all")});
 }
 
 }  // namespace zc

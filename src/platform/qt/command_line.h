@@ -28,6 +28,7 @@ public:
 
 private:
     enum class Ask { Window, Help, HelpAll, Version };
+    void Describe();
     // Sorts the words after the program's name; a usage error is returned as its message.
     std::optional<QString> Read(int argc, char* argv[]);
 

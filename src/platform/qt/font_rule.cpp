@@ -94,16 +94,13 @@ bool Fits(const Demand& demand, QSize text) {
 QSize TextSize(const QFontMetrics& metrics, const Demand& demand) {
     switch (demand.measure) {
     case Measure::Line:
-        return {metrics.size(Qt::TextShowMnemonic, demand.text).width(), metrics.height()};
+        return LineSize(metrics, demand.text);
     case Measure::Plain:
         return {metrics.horizontalAdvance(demand.text), metrics.height()};
     case Measure::Wrapped:
         break;
     }
-    return metrics
-        .boundingRect(QRect(0, 0, demand.room.width(), INT_MAX / 2), Qt::TextWordWrap | Qt::TextShowMnemonic,
-                      demand.text)
-        .size();
+    return WrappedSize(metrics, demand.text, demand.room.width());
 }
 
 bool AllFit(const std::vector<Demand>& demands, const QFont& font) {
@@ -151,6 +148,15 @@ std::optional<int> LargestPixelSize(const Window& window) {
 
 bool TextsFit(const Window& window, const QFont& font, const QStyle& style) {
     return AllFit(DemandsOf(window, style), font);
+}
+
+QSize LineSize(const QFontMetrics& metrics, const QString& caption) {
+    return {metrics.size(Qt::TextShowMnemonic, caption).width(), metrics.height()};
+}
+
+QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width) {
+    return metrics.boundingRect(QRect(0, 0, width, INT_MAX / 2), Qt::TextWordWrap | Qt::TextShowMnemonic, caption)
+        .size();
 }
 
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) {

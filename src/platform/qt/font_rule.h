@@ -8,6 +8,7 @@
 
 #include "controls/window.h"
 
+class QFontMetrics;
 class QStyle;
 
 namespace zc {
@@ -22,5 +23,10 @@ bool TextsFit(const Window& window, const QFont& font, const QStyle& style);
 // The base font at the largest pixel size, from LargestPixelSize down, at which the texts fit; at
 // the smallest size when none fits.
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style);
+
+// The size of a caption drawn as its control draws it: one line with its access key marked, or
+// wrapped at a width, as a label's is.
+QSize LineSize(const QFontMetrics& metrics, const QString& caption);
+QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width);
 
 }  // namespace zc
