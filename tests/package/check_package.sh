@@ -28,6 +28,7 @@ expected=(
   usr/share/man/man1/zintra-calculator.1.gz
   usr/share/doc/zintra-calculator/copyright
   usr/share/doc/zintra-calculator/changelog.gz
+  usr/share/lintian/overrides/zintra-calculator
 )
 # The user guide, as F1 shows it, and its translations.
 for file in guide.md page-basic-trig.png page-triangle-line.png page-two-lines.png page-converter.png form2.png form3.png \
