@@ -3,6 +3,7 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QStyle>
+#include <algorithm>
 #include <climits>
 #include <vector>
 
@@ -103,6 +104,16 @@ QSize TextSize(const QFontMetrics& metrics, const Demand& demand) {
     return WrappedSize(metrics, demand.text, demand.room.width());
 }
 
+// About how many characters a demand's text puts on each pixel of the width it has, on as many
+// lines as the control holds at the given pixel size: the higher, the likelier it is the first not
+// to fit. Measuring those first, a size too large is told after a few texts, not after all of
+// them (a long translation passes over a size or two); which size fits does not change.
+double Crowding(const Demand& demand, int pixelSize) {
+    const int width = std::max(demand.room.width() - demand.kept.width(), 1);
+    const int lines = demand.measure == Measure::Wrapped ? std::max(demand.room.height() / pixelSize, 1) : 1;
+    return static_cast<double>(demand.text.size()) / (width * lines);
+}
+
 bool AllFit(const std::vector<Demand>& demands, const QFont& font) {
     const QFontMetrics metrics(font);
     for (const Demand& demand : demands)
@@ -163,7 +174,9 @@ QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) 
     const std::optional<int> largest = LargestPixelSize(window);
     if (!largest) return base;
     QFont font = base;
-    const std::vector<Demand> demands = DemandsOf(window, style);
+    std::vector<Demand> demands = DemandsOf(window, style);
+    std::stable_sort(demands.begin(), demands.end(),
+                     [&](const Demand& a, const Demand& b) { return Crowding(a, *largest) > Crowding(b, *largest); });
     const ScaledLineHeight lineHeight(base);
     // The smallest size is the answer whether or not the texts fit it.
     for (int size = *largest; size > kSmallestPixelSize; --size) {
