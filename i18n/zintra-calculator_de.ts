@@ -236,11 +236,11 @@ Das Debian-Paket installiert es auch als %1.</translation>
     </message>
     <message>
         <source>Slope 1-2</source>
-        <translation>Steigung 1-2</translation>
+        <translation>Steig. 1-2</translation>
     </message>
     <message>
         <source>Slope 3-4</source>
-        <translation>Steigung 3-4</translation>
+        <translation>Steig. 3-4</translation>
     </message>
     <message>
         <source>Plane axis %1</source>
@@ -253,7 +253,7 @@ Das Debian-Paket installiert es auch als %1.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>aus</translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Copy Over Feature to TLI Page, Points 4 &amp; 5</source>

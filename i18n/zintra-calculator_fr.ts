@@ -253,7 +253,7 @@ Le paquet Debian l’installe aussi sous %1.</translation>
     </message>
     <message>
         <source>off</source>
-        <translation>non</translation>
+        <translation>—</translation>
     </message>
     <message>
         <source>Copy Over Feature to TLI Page, Points 4 &amp; 5</source>
