@@ -25,6 +25,7 @@ trap 'kill $xvfb; rm -rf "$work"' EXIT
 for _ in $(seq 50); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
 export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
 openbox >/dev/null 2>&1 &
+sleep 1  # openbox maps the windows: it must be up before the first one
 
 probe=$build/bench/libzc_time_to_paint.so
 calculator=$build/src/platform/qt/zintra-calculator
