@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -441,7 +442,9 @@ void BindingTest::theFontIsTheLargestSizeAtWhichTheTextsFit() {
         const Window& window = *view->window();
         const QStyle& style = *view->style();
         const QFont chosen = FittingFont(window, base, style);
-        QCOMPARE(chosen.family(), base.family());
+        QFont sameSize = base;  // the family the base font is drawn in at the size chosen
+        sameSize.setPixelSize(chosen.pixelSize());
+        QCOMPARE(QFontInfo(chosen).family(), QFontInfo(sameSize).family());
         const int largest = LargestPixelSize(window).value();
         QVERIFY(chosen.pixelSize() <= largest);
         QVERIFY2(chosen.pixelSize() == kSmallestPixelSize || TextsFit(window, chosen, style), where);

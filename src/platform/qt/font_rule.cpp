@@ -147,6 +147,17 @@ private:
     int pixelSize_;
     qreal height_ = 0;
 };
+// The base font named by the family the desktop's name for it (often an alias such as "Sans
+// Serif") resolved to. Qt looks an alias up again for every script it meets, asking fontconfig for
+// a list of fallback fonts each time (the Cyrillic captions made it ask a second time at start);
+// named by the family found, a script that family covers is drawn in it at once, as it was before,
+// and one it lacks still goes through the fallbacks.
+QFont ResolvedFamily(const QFont& base) {
+    QFont font = base;
+    const QString resolved = QFontInfo(base).family();
+    if (!resolved.isEmpty()) font.setFamily(resolved);
+    return font;
+}
 }  // namespace
 
 std::optional<int> LargestPixelSize(const Window& window) {
@@ -173,11 +184,11 @@ QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) {
     const std::optional<int> largest = LargestPixelSize(window);
     if (!largest) return base;
-    QFont font = base;
+    QFont font = ResolvedFamily(base);
     std::vector<Demand> demands = DemandsOf(window, style);
     std::stable_sort(demands.begin(), demands.end(),
                      [&](const Demand& a, const Demand& b) { return Crowding(a, *largest) > Crowding(b, *largest); });
-    const ScaledLineHeight lineHeight(base);
+    const ScaledLineHeight lineHeight(font);
     // The smallest size is the answer whether or not the texts fit it.
     for (int size = *largest; size > kSmallestPixelSize; --size) {
         if (lineHeight.RulesOut(demands, size)) continue;
