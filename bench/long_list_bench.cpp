@@ -1,12 +1,14 @@
 // A list of a million numbers (about 7 MB) in the two-line entry dialog: pasted with its P
 // button, copied with its C button, and read by OK, once through the desktop window (the real
-// widgets on the offscreen platform) and once in the core alone on the memory platform, the
-// reference the window's figure is read against.
+// widgets on the offscreen platform, the list field holding a window of the list) and once in the
+// core alone on the memory platform, the reference the window's figure is read against. Each also
+// tells how far its peak resident memory rose above what it held before, per byte of the list.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <string>
+#include <sys/resource.h>
 
 #include "controls/user_input.h"
 #include "platform/qt/qt_platform.h"
@@ -22,6 +24,12 @@ std::string LongList() {
     list.reserve(kNumbers * 7);
     for (int i = 0; i < kNumbers; ++i) list += std::to_string(100000 + i % 900000) + ' ';
     return list;
+}
+
+double PeakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
 zc::Control& In(zc::Window& window, const char* name) { return *window.Find(name); }
@@ -43,6 +51,7 @@ void LongListPasteCopyOk(benchmark::State& state) {
     form.Load();
     if constexpr (std::is_same_v<Platform, zc::QtPlatform>) platform.ShowMain(form);
     const std::string list = LongList();
+    const double before = PeakBytes();
     for (auto _ : state) {
         platform.ClipboardSetText(list);
         PasteCopyOk(form);
@@ -50,6 +59,7 @@ void LongListPasteCopyOk(benchmark::State& state) {
     }
     if (form.LPointX(1).Text() != "100000" || platform.ClipboardGetText().size() != list.size() + 2)
         state.SkipWithError("the list was not read whole");
+    state.counters["peak_rise_per_byte"] = (PeakBytes() - before) / static_cast<double>(list.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(list.size()));
 }
 BENCHMARK_TEMPLATE(LongListPasteCopyOk, zc::MemoryPlatform)->Name("LongList/core")->Unit(benchmark::kMillisecond);

@@ -40,24 +40,40 @@ void TextBox::SetLocked(bool v) {
     Notify(Property::Locked);
 }
 
-std::string JoinLines(std::string_view text) {
-    std::string joined;
+namespace {
+// Joins the lines of the text from byte `from` on, in place: what is written never passes what is read.
+void JoinLinesFrom(std::string& text, std::size_t from) {
+    std::size_t to = from;
     bool inRun = false;
-    for (const char c : text) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
         const bool breaks = c == '\t' || c == '\n' || c == '\r';
         if (!breaks)
-            joined += c;
+            text[to++] = c;
         else if (!inRun)
-            joined += ' ';
+            text[to++] = ' ';
         inRun = breaks;
     }
-    return joined;
+    text.resize(to);
+}
+}  // namespace
+
+std::string JoinLines(std::string text) {
+    JoinLinesFrom(text, 0);
+    return text;
 }
 
-void TextBox::ReplaceSelection(const std::string& inserted) {
+void AppendJoinedLines(std::string& to, std::string_view text) {
+    const std::size_t from = to.size();
+    to += text;
+    JoinLinesFrom(to, from);
+}
+
+void TextBox::ReplaceSelection(std::string_view inserted) {
     const std::size_t from = utf8::Offset(text_, selStart_);
-    const std::size_t to = utf8::Offset(text_, selStart_ + selLength_);
-    text_ = text_.substr(0, from) + inserted + text_.substr(to);
+    const std::size_t to = from + utf8::Offset(std::string_view(text_).substr(from), selLength_);
+    // In place: a text of megabytes is neither copied nor held twice.
+    text_.replace(from, to - from, inserted);
     selStart_ += utf8::Length(inserted);
     selLength_ = 0;
     Notify(Property::Text);

@@ -39,7 +39,7 @@ public:
 
     // The person's edit: replaces the selection with the text and raises Change; the caret
     // goes behind the inserted text.
-    void ReplaceSelection(const std::string& inserted);
+    void ReplaceSelection(std::string_view inserted);
 
     std::function<void()> Change;
     std::function<void()> GotFocus;
@@ -61,7 +61,10 @@ private:
     bool joinsPastedLines_ = false;
 };
 
-// The text with each run of tabs and line breaks (LF, CR, CR LF) as one space.
-std::string JoinLines(std::string_view text);
+// The text with each run of tabs and line breaks (LF, CR, CR LF) as one space, made in the text
+// itself (a list of megabytes moved in is not copied).
+std::string JoinLines(std::string text);
+// JoinLines of the text appended to `to`.
+void AppendJoinedLines(std::string& to, std::string_view text);
 
 }  // namespace zc
