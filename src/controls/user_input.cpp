@@ -116,7 +116,11 @@ void PersonCopy(TextBox& field) {
     if (!Reachable(field) || field.SelLength() == 0) return;
     Platform& platform = field.window().platform();
     platform.ClipboardClear();
-    platform.ClipboardSetText(std::string(SelectedText(field)));
+    // The whole text goes as it is: a list of megabytes is not copied on its way.
+    if (field.SelLength() == field.Length())
+        platform.ClipboardSetText(field.Text());
+    else
+        platform.ClipboardSetText(std::string(SelectedText(field)));
 }
 
 void PersonCut(TextBox& field) {

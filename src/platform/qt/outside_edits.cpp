@@ -6,6 +6,7 @@
 #include "controls/user_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/field_edit.h"
+#include "platform/qt/qt_text.h"
 
 namespace zc {
 
@@ -39,8 +40,7 @@ void PasteOver(ControlView& view, FieldEdit& edit, TextBox& field, const QString
             PersonDelete(field);
             return;
         }
-        std::string pasted = text.toUtf8().toStdString();
-        PersonPaste(field, std::move(pasted));
+        PersonPaste(field, ToStdString(text));
     });
     // A field's Change may close its window.
     if (view.window() == nullptr) return;

@@ -88,7 +88,7 @@ void QtPlatform::ClipboardSetText(const std::string& text) {
 
 std::string QtPlatform::ClipboardGetText() { return ClipboardText(QClipboard::Clipboard); }
 
-std::string ClipboardText(QClipboard::Mode mode) { return QGuiApplication::clipboard()->text(mode).toStdString(); }
+std::string ClipboardText(QClipboard::Mode mode) { return ToStdString(QGuiApplication::clipboard()->text(mode)); }
 
 void QtPlatform::Beep() { QApplication::beep(); }
 
