@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
 
 #include "platform/qt/text_window.h"
 
@@ -38,6 +39,15 @@ public:
     bool selectionMoved() const;
     // A position in the edit's text as the model's.
     int ModelPosition(int utf16) const { return ToModelPosition(text(), window_, utf16); }
+    // The caret's place in the edit, for what assistive technology asks of a character's place.
+    QRect CaretRect() const { return cursorRect(); }
+
+    // Assistive technology's written text (field_accessible.h), passed to the handler, which the
+    // view sets (outside_edits.h).
+    void Write(const QString& written) {
+        if (writeHandler_) writeHandler_(written);
+    }
+    void SetWriteHandler(std::function<void(const QString&)> handler) { writeHandler_ = std::move(handler); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -53,6 +63,7 @@ private:
 
     TextWindow window_;
     Selection shown_;
+    std::function<void(const QString&)> writeHandler_;
 };
 
 }  // namespace zc

@@ -1,6 +1,5 @@
 #include "platform/qt/outside_edits.h"
 
-#include <QLineEdit>
 #include <QScrollBar>
 
 #include "controls/user_input.h"
@@ -50,13 +49,14 @@ void PasteOver(ControlView& view, FieldEdit& edit, TextBox& field, const QString
 
 void TakeOutsideEdits(ControlView& view, QWidget& widget, Control& control) {
     // The view writes the model's text and value under a QSignalBlocker, and the person's own
-    // keys and moves never reach the widget unasked: a change signalled here came from outside.
+    // keys and moves never reach the widget unasked: a change signalled here came from outside. A
+    // field's written text comes from its accessible interface (field_accessible.h).
     switch (control.kind()) {
     case ControlKind::TextBox: {
         auto* edit = static_cast<FieldEdit*>(&widget);
         auto& field = static_cast<TextBox&>(control);
-        QObject::connect(edit, &QLineEdit::textChanged, edit,
-                         [&view, edit, &field](const QString& written) { PasteOver(view, *edit, field, written); });
+        edit->SetWriteHandler(
+            [&view, edit, &field](const QString& written) { PasteOver(view, *edit, field, written); });
         break;
     }
     case ControlKind::ScrollBar: {

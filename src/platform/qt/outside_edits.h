@@ -1,7 +1,8 @@
 #pragma once
 // Text and values written into a widget from outside the person's keys and clicks: assistive
-// technology and automation tools set a field's text (AT-SPI EditableText) or a scroll bar's value
-// (Value, or its actions) straight on the widget. The model stays the only editor. A written text
+// technology and automation tools write a field's text (AT-SPI EditableText, through the field's
+// accessible interface, field_accessible.h) or set a scroll bar's value (Value, or its actions)
+// straight on the widget. The model stays the only editor. A written text
 // is the person's paste over the whole text: the field takes the focus, its whole text is selected
 // and the text is pasted, so a number field takes it only as one number it can hold and any other
 // field takes it within MaxLength, as one Change; an empty text deletes the whole text; a locked
