@@ -69,13 +69,20 @@ void AppendJoinedLines(std::string& to, std::string_view text) {
     JoinLinesFrom(to, from);
 }
 
-void TextBox::ReplaceSelection(std::string_view inserted) {
+void TextBox::ReplaceSelection(std::string inserted) {
     const std::size_t from = utf8::Offset(text_, selStart_);
     const std::size_t to = from + utf8::Offset(std::string_view(text_).substr(from), selLength_);
-    // In place: a text of megabytes is neither copied nor held twice.
-    text_.replace(from, to - from, inserted);
     selStart_ += utf8::Length(inserted);
     selLength_ = 0;
+    // In place, or moved in over the whole text: a text of megabytes is neither copied nor held twice.
+    if (from == 0 && to == text_.size()) {
+        text_.swap(inserted);
+        // The old text goes now, before the Change handler runs.
+        inserted.clear();
+        inserted.shrink_to_fit();
+    } else {
+        text_.replace(from, to - from, inserted);
+    }
     Notify(Property::Text);
     if (Change) Change();
 }

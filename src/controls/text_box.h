@@ -38,8 +38,8 @@ public:
     void SetJoinsPastedLines(bool v) { joinsPastedLines_ = v; }
 
     // The person's edit: replaces the selection with the text and raises Change; the caret
-    // goes behind the inserted text.
-    void ReplaceSelection(std::string_view inserted);
+    // goes behind the inserted text. A text that replaces the whole one is moved in, not copied.
+    void ReplaceSelection(std::string inserted);
 
     std::function<void()> Change;
     std::function<void()> GotFocus;

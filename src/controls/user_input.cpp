@@ -104,12 +104,12 @@ void PersonPaste(TextBox& field, std::string text) {
         field.Paste(text);
         return;
     }
-    const std::string pasted = field.joinsPastedLines() ? JoinLines(std::move(text)) : std::move(text);
+    std::string pasted = field.joinsPastedLines() ? JoinLines(std::move(text)) : std::move(text);
     const int room = field.MaxLength() - (field.Length() - field.SelLength());
     if (field.MaxLength() > 0 && room < utf8::Length(pasted))
-        field.ReplaceSelection(std::string_view(pasted).substr(0, utf8::Offset(pasted, std::max(room, 0))));
+        field.ReplaceSelection(pasted.substr(0, utf8::Offset(pasted, std::max(room, 0))));
     else
-        field.ReplaceSelection(pasted);
+        field.ReplaceSelection(std::move(pasted));
 }
 
 void PersonCopy(TextBox& field) {

@@ -206,7 +206,8 @@ void PointListPasteTest::aLongListIsKeptWholeBehindAWindow() {
 }
 
 // Assistive technology writes a window's text back with an edit in it: only the window's part of
-// the list changes. A text written without the window's marks goes over the whole list.
+// the list changes. A text written without the window's marks goes over the whole list; a long one
+// never passes whole through the line edit.
 void PointListPasteTest::aTextWrittenIntoAWindowEditsOnlyTheWindow() {
     Session s;
     WindowView* form2 = nullptr;
@@ -222,6 +223,15 @@ void PointListPasteTest::aTextWrittenIntoAWindowEditsOnlyTheWindow() {
     text->replaceText(0, static_cast<int>(list->text().size()), QStringLiteral("1 2 3"));
     QCOMPARE(ModelText(*form2, list), std::string("1 2 3"));
     QCOMPARE(list->text(), QStringLiteral("1 2 3"));
+    // A long written list reaches the model whole and the line edit only as a window of it.
+    qsizetype held = 0;
+    QObject::connect(list, &QLineEdit::textChanged, list,
+                     [&held](const QString& t) { held = std::max(held, t.size()); });
+    const QString rows = LongRows();
+    text->replaceText(0, static_cast<int>(list->text().size()), rows);
+    QCOMPARE(ModelText(*form2, list), JoinLines(rows.toStdString()));
+    QVERIFY2(held <= kWindowLength + 2, qPrintable(QString::number(held)));
+    QVERIFY(list->text().size() <= kWindowLength + 2);
 }
 
 QTEST_MAIN(PointListPasteTest)

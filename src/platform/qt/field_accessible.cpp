@@ -85,7 +85,11 @@ public:
     void deleteText(int start, int end) override { edit().Write(edit().text().remove(start, end - start)); }
     void insertText(int offset, const QString& text) override { edit().Write(edit().text().insert(offset, text)); }
     void replaceText(int start, int end, const QString& text) override {
-        edit().Write(edit().text().replace(start, end - start, text));
+        // The whole text replaced (AT-SPI's SetTextContents) is the written text as it came.
+        if (start <= 0 && end >= characterCount())
+            edit().Write(text);
+        else
+            edit().Write(edit().text().replace(start, end - start, text));
     }
 
 private:
