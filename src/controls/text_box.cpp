@@ -9,8 +9,6 @@ namespace zc {
 TextBox::TextBox(Window& window, std::string name, int index, Control* container)
     : Control(window, ControlKind::TextBox, std::move(name), index, container) {}
 
-int TextBox::Length() const { return utf8::Length(text_); }
-
 void TextBox::SetText(std::string text) {
     // Every write leaves nothing selected; only a different text is a change.
     selStart_ = 0;
@@ -20,6 +18,7 @@ void TextBox::SetText(std::string text) {
         return;
     }
     text_ = std::move(text);
+    length_ = utf8::Length(text_);
     Notify(Property::Text);
     if (Change) Change();
 }
@@ -72,7 +71,9 @@ void AppendJoinedLines(std::string& to, std::string_view text) {
 void TextBox::ReplaceSelection(std::string inserted) {
     const std::size_t from = utf8::Offset(text_, selStart_);
     const std::size_t to = from + utf8::Offset(std::string_view(text_).substr(from), selLength_);
-    selStart_ += utf8::Length(inserted);
+    const int added = utf8::Length(inserted);
+    length_ += added - selLength_;
+    selStart_ += added;
     selLength_ = 0;
     // In place, or moved in over the whole text: a text of megabytes is neither copied nor held twice.
     if (from == 0 && to == text_.size()) {

@@ -22,9 +22,9 @@ public:
     void SetText(std::string text);
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
-    void SetSelStart(int start);    // clamps to the text and empties the selection
-    void SetSelLength(int length);  // clamps to what follows SelStart
-    int Length() const;             // in characters
+    void SetSelStart(int start);            // clamps to the text and empties the selection
+    void SetSelLength(int length);          // clamps to what follows SelStart
+    int Length() const { return length_; }  // in characters
 
     bool Locked() const { return locked_; }
     void SetLocked(bool v);
@@ -52,6 +52,7 @@ public:
 
 private:
     std::string text_;
+    int length_ = 0;  // text_'s characters, kept with it: a list of megabytes is not counted at each use
     std::string layoutText_;
     int selStart_ = 0;
     int selLength_ = 0;

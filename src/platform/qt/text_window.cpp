@@ -21,7 +21,9 @@ TextWindow WindowAround(int length, int caret) {
 }
 
 QString WindowText(const std::string& text, const TextWindow& window) {
-    const std::size_t from = utf8::Offset(text, window.from);
+    // Counted from the nearer end: a window at the end of a long text is found without reading it all.
+    const std::size_t from = window.from <= window.length / 2 ? utf8::Offset(text, window.from)
+                                                              : utf8::OffsetFromEnd(text, window.length - window.from);
     const std::size_t to = window.cutsEnd()
                                ? from + utf8::Offset(std::string_view(text).substr(from), window.to - window.from)
                                : text.size();
