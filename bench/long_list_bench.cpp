@@ -2,7 +2,8 @@
 // button, copied with its C button, and read by OK, once through the desktop window (the real
 // widgets on the offscreen platform, the list field holding a window of the list) and once in the
 // core alone on the memory platform, the reference the window's figure is read against. Each also
-// tells how far its peak resident memory rose above what it held before, per byte of the list.
+// tells how far the peak resident memory rose above the program's at its start, per byte of the
+// list (the list itself included); run one alone (--benchmark_filter) for its own figure.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,6 +33,9 @@ double PeakBytes() {
     return static_cast<double>(usage.ru_maxrss) * 1024;
 }
 
+// The peak with the application made, before any list.
+double startPeak = 0;
+
 zc::Control& In(zc::Window& window, const char* name) { return *window.Find(name); }
 
 // Opens the dialog from the first point's x, pastes, copies and presses OK.
@@ -51,7 +55,6 @@ void LongListPasteCopyOk(benchmark::State& state) {
     form.Load();
     if constexpr (std::is_same_v<Platform, zc::QtPlatform>) platform.ShowMain(form);
     const std::string list = LongList();
-    const double before = PeakBytes();
     for (auto _ : state) {
         platform.ClipboardSetText(list);
         PasteCopyOk(form);
@@ -59,7 +62,7 @@ void LongListPasteCopyOk(benchmark::State& state) {
     }
     if (form.LPointX(1).Text() != "100000" || platform.ClipboardGetText().size() != list.size() + 2)
         state.SkipWithError("the list was not read whole");
-    state.counters["peak_rise_per_byte"] = (PeakBytes() - before) / static_cast<double>(list.size());
+    state.counters["peak_rise_per_byte"] = (PeakBytes() - startPeak) / static_cast<double>(list.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(list.size()));
 }
 BENCHMARK_TEMPLATE(LongListPasteCopyOk, zc::MemoryPlatform)->Name("LongList/core")->Unit(benchmark::kMillisecond);
@@ -74,6 +77,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    startPeak = PeakBytes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
