@@ -16,16 +16,7 @@ bash "$root/scripts/setup.sh" --bench
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BENCH=ON -DZC_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" --target zintra-calculator zc_time_to_paint zc_interaction_bare >/dev/null
 
-# An X server of its own with a window manager, which gives the window the keyboard focus.
-display=${ZC_BENCH_DISPLAY:-98}
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-work=$(mktemp -d)  # mode 0700, as a runtime directory must be
-trap 'kill $xvfb; rm -rf "$work"' EXIT
-for _ in $(seq 50); do [[ -S /tmp/.X11-unix/X$display ]] && break; sleep 0.1; done
-export DISPLAY=":$display" QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$work
-openbox >/dev/null 2>&1 &
-sleep 1  # openbox maps the windows: it must be up before the first one
+source "$root/bench/x_desktop.sh" "${ZC_BENCH_DISPLAY:-98}"
 
 probe=$build/bench/libzc_time_to_paint.so
 calculator=$build/src/platform/qt/zintra-calculator

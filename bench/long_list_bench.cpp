@@ -1,12 +1,15 @@
 // A list of a million numbers (about 7 MB) in the two-line entry dialog: pasted with its P
 // button, copied with its C button, and read by OK, once through the desktop window (the real
-// widgets on the offscreen platform) and once in the core alone on the memory platform, the
-// reference the window's figure is read against.
+// widgets on the offscreen platform, the list field holding a window of the list) and once in the
+// core alone on the memory platform, the reference the window's figure is read against. Each also
+// tells how far the peak resident memory rose above the program's at its start, per byte of the
+// list (the list itself included); run one alone (--benchmark_filter) for its own figure.
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <string>
+#include <sys/resource.h>
 
 #include "controls/user_input.h"
 #include "platform/qt/qt_platform.h"
@@ -23,6 +26,15 @@ std::string LongList() {
     for (int i = 0; i < kNumbers; ++i) list += std::to_string(100000 + i % 900000) + ' ';
     return list;
 }
+
+double PeakBytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) * 1024;
+}
+
+// The peak with the application made, before any list.
+double startPeak = 0;
 
 zc::Control& In(zc::Window& window, const char* name) { return *window.Find(name); }
 
@@ -50,6 +62,7 @@ void LongListPasteCopyOk(benchmark::State& state) {
     }
     if (form.LPointX(1).Text() != "100000" || platform.ClipboardGetText().size() != list.size() + 2)
         state.SkipWithError("the list was not read whole");
+    state.counters["peak_rise_per_byte"] = (PeakBytes() - startPeak) / static_cast<double>(list.size());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(list.size()));
 }
 BENCHMARK_TEMPLATE(LongListPasteCopyOk, zc::MemoryPlatform)->Name("LongList/core")->Unit(benchmark::kMillisecond);
@@ -64,6 +77,7 @@ int main(int argc, char** argv) {
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
+    startPeak = PeakBytes();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

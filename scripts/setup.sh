@@ -32,7 +32,7 @@ for flag in "$@"; do
   case "$flag" in
     --app) with_tests=0 ;;
     --gui-tests) packages+=(xvfb xauth xdotool imagemagick x11-utils openbox qt6ct) ;;
-    --bench) packages+=(libbenchmark-dev xvfb xauth valgrind) ;;
+    --bench) packages+=(libbenchmark-dev xvfb xauth valgrind xclip) ;;
     --package) packages+=(lintian) ;;
     --print-packages) print_only=1 ;;
     *) echo "setup.sh: unknown flag $flag" >&2; exit 2 ;;

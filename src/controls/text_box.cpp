@@ -9,8 +9,6 @@ namespace zc {
 TextBox::TextBox(Window& window, std::string name, int index, Control* container)
     : Control(window, ControlKind::TextBox, std::move(name), index, container) {}
 
-int TextBox::Length() const { return utf8::Length(text_); }
-
 void TextBox::SetText(std::string text) {
     // Every write leaves nothing selected; only a different text is a change.
     selStart_ = 0;
@@ -20,6 +18,7 @@ void TextBox::SetText(std::string text) {
         return;
     }
     text_ = std::move(text);
+    length_ = utf8::Length(text_);
     Notify(Property::Text);
     if (Change) Change();
 }
@@ -40,26 +39,51 @@ void TextBox::SetLocked(bool v) {
     Notify(Property::Locked);
 }
 
-std::string JoinLines(std::string_view text) {
-    std::string joined;
+namespace {
+// Joins the lines of the text from byte `from` on, in place: what is written never passes what is read.
+void JoinLinesFrom(std::string& text, std::size_t from) {
+    std::size_t to = from;
     bool inRun = false;
-    for (const char c : text) {
+    for (std::size_t i = from; i < text.size(); ++i) {
+        const char c = text[i];
         const bool breaks = c == '\t' || c == '\n' || c == '\r';
         if (!breaks)
-            joined += c;
+            text[to++] = c;
         else if (!inRun)
-            joined += ' ';
+            text[to++] = ' ';
         inRun = breaks;
     }
-    return joined;
+    text.resize(to);
+}
+}  // namespace
+
+std::string JoinLines(std::string text) {
+    JoinLinesFrom(text, 0);
+    return text;
 }
 
-void TextBox::ReplaceSelection(const std::string& inserted) {
+void AppendJoinedLines(std::string& to, std::string_view text) {
+    const std::size_t from = to.size();
+    to += text;
+    JoinLinesFrom(to, from);
+}
+
+void TextBox::ReplaceSelection(std::string inserted) {
     const std::size_t from = utf8::Offset(text_, selStart_);
-    const std::size_t to = utf8::Offset(text_, selStart_ + selLength_);
-    text_ = text_.substr(0, from) + inserted + text_.substr(to);
-    selStart_ += utf8::Length(inserted);
+    const std::size_t to = from + utf8::Offset(std::string_view(text_).substr(from), selLength_);
+    const int added = utf8::Length(inserted);
+    length_ += added - selLength_;
+    selStart_ += added;
     selLength_ = 0;
+    // In place, or moved in over the whole text: a text of megabytes is neither copied nor held twice.
+    if (from == 0 && to == text_.size()) {
+        text_.swap(inserted);
+        // The old text goes now, before the Change handler runs.
+        inserted.clear();
+        inserted.shrink_to_fit();
+    } else {
+        text_.replace(from, to - from, inserted);
+    }
     Notify(Property::Text);
     if (Change) Change();
 }

@@ -22,9 +22,9 @@ public:
     void SetText(std::string text);
     int SelStart() const { return selStart_; }
     int SelLength() const { return selLength_; }
-    void SetSelStart(int start);    // clamps to the text and empties the selection
-    void SetSelLength(int length);  // clamps to what follows SelStart
-    int Length() const;             // in characters
+    void SetSelStart(int start);            // clamps to the text and empties the selection
+    void SetSelLength(int length);          // clamps to what follows SelStart
+    int Length() const { return length_; }  // in characters
 
     bool Locked() const { return locked_; }
     void SetLocked(bool v);
@@ -38,8 +38,8 @@ public:
     void SetJoinsPastedLines(bool v) { joinsPastedLines_ = v; }
 
     // The person's edit: replaces the selection with the text and raises Change; the caret
-    // goes behind the inserted text.
-    void ReplaceSelection(const std::string& inserted);
+    // goes behind the inserted text. A text that replaces the whole one is moved in, not copied.
+    void ReplaceSelection(std::string inserted);
 
     std::function<void()> Change;
     std::function<void()> GotFocus;
@@ -52,6 +52,7 @@ public:
 
 private:
     std::string text_;
+    int length_ = 0;  // text_'s characters, kept with it: a list of megabytes is not counted at each use
     std::string layoutText_;
     int selStart_ = 0;
     int selLength_ = 0;
@@ -61,7 +62,10 @@ private:
     bool joinsPastedLines_ = false;
 };
 
-// The text with each run of tabs and line breaks (LF, CR, CR LF) as one space.
-std::string JoinLines(std::string_view text);
+// The text with each run of tabs and line breaks (LF, CR, CR LF) as one space, made in the text
+// itself (a list of megabytes moved in is not copied).
+std::string JoinLines(std::string text);
+// JoinLines of the text appended to `to`.
+void AppendJoinedLines(std::string& to, std::string_view text);
 
 }  // namespace zc

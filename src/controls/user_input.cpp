@@ -24,6 +24,12 @@ void Key(TextBox& field, int code, const auto& edit) {
     edit(key);
 }
 
+std::string_view SelectedText(const TextBox& field) {
+    const std::string_view text = field.Text();
+    const std::size_t from = utf8::Offset(text, field.SelStart());
+    return text.substr(from, utf8::Offset(text.substr(from), field.SelLength()));
+}
+
 // Each character (code point) of a UTF-8 text in turn.
 void ForEachCharacter(const std::string& text, const auto& each) {
     for (std::size_t i = 0; i < text.size();) {
@@ -90,7 +96,7 @@ void PersonTypeText(TextBox& field, const std::string& text) {
     ForEachCharacter(text, [&](char32_t c) { PersonType(field, c); });
 }
 
-void PersonPaste(TextBox& field, const std::string& text) {
+void PersonPaste(TextBox& field, std::string text) {
     if (!Reachable(field)) return;
     FocusIfReachable(field);
     if (field.Locked()) return;
@@ -98,24 +104,32 @@ void PersonPaste(TextBox& field, const std::string& text) {
         field.Paste(text);
         return;
     }
-    const std::string pasted = field.joinsPastedLines() ? JoinLines(text) : text;
+    std::string pasted = field.joinsPastedLines() ? JoinLines(std::move(text)) : std::move(text);
     const int room = field.MaxLength() - (field.Length() - field.SelLength());
     if (field.MaxLength() > 0 && room < utf8::Length(pasted))
         field.ReplaceSelection(pasted.substr(0, utf8::Offset(pasted, std::max(room, 0))));
     else
-        field.ReplaceSelection(pasted);
+        field.ReplaceSelection(std::move(pasted));
+}
+
+void PersonCopy(TextBox& field) {
+    if (!Reachable(field) || field.SelLength() == 0) return;
+    Platform& platform = field.window().platform();
+    platform.ClipboardClear();
+    // The whole text goes as it is: a list of megabytes is not copied on its way.
+    if (field.SelLength() == field.Length())
+        platform.ClipboardSetText(field.Text());
+    else
+        platform.ClipboardSetText(std::string(SelectedText(field)));
 }
 
 void PersonCut(TextBox& field) {
     if (!Reachable(field)) return;
     FocusIfReachable(field);
     if (field.Locked() || field.SelLength() == 0) return;
-    const std::string& text = field.Text();
-    const std::size_t from = utf8::Offset(text, field.SelStart());
-    const std::string cut = text.substr(from, utf8::Offset(text, field.SelStart() + field.SelLength()) - from);
     Platform& platform = field.window().platform();
     platform.ClipboardClear();
-    platform.ClipboardSetText(cut);
+    platform.ClipboardSetText(std::string(SelectedText(field)));
     field.ReplaceSelection("");
 }
 

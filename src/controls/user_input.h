@@ -32,7 +32,9 @@ void PersonDelete(TextBox& field);
 // A paste of the clipboard's text (the caller reads it). A locked field takes nothing. A field with
 // a Paste handler takes it through that; any other takes the text as it is (on one line where the
 // field joins pasted lines) in place of the selection, cut to MaxLength, as one Change.
-void PersonPaste(TextBox& field, const std::string& utf8);
+void PersonPaste(TextBox& field, std::string utf8);
+// Copy puts the selection on the clipboard, of a locked field too; an empty selection does nothing.
+void PersonCopy(TextBox& field);
 // Cut puts the selection on the clipboard and deletes it as one Change; a locked field or an empty
 // selection does nothing.
 void PersonCut(TextBox& field);

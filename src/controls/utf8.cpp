@@ -25,6 +25,13 @@ std::size_t Offset(std::string_view text, int pos) {
     return text.size();
 }
 
+std::size_t OffsetFromEnd(std::string_view text, int back) {
+    std::size_t at = text.size();
+    while (back > 0 && at > 0)
+        if (!IsContinuation(static_cast<unsigned char>(text[--at]))) --back;
+    return at;
+}
+
 std::string Encode(char32_t cp) {
     std::string out;
     if (cp < 0x80) {

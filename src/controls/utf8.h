@@ -8,6 +8,9 @@ namespace zc::utf8 {
 int Length(std::string_view text);
 // Byte offset of the character at position pos (clamped to the text).
 std::size_t Offset(std::string_view text, int pos);
+// Byte offset of the character `back` characters before the text's end (clamped to the text): near
+// the end of a long text, found without reading all that comes before.
+std::size_t OffsetFromEnd(std::string_view text, int back);
 std::string Encode(char32_t codePoint);
 // The first character of the text; 0 for an empty text.
 char32_t First(std::string_view text);

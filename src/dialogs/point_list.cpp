@@ -21,22 +21,29 @@ std::string_view TrimSeparators(std::string_view text) {
 }  // namespace
 
 double GetNumber(std::string& DataIn, std::string_view decimalSymbol) {
-    // The trailing space makes sure a first number always ends at a separator.
-    const std::string s = std::string(TrimSeparators(DataIn)) + ' ';
-    const std::size_t p = s.find_first_of(kSeparators);
-    std::string first = s.substr(0, p + 1);
+    const std::string_view s = TrimSeparators(DataIn);
+    const std::size_t p = std::min(s.find_first_of(kSeparators), s.size());
+    // The first number with the separator after it (a space at the list's end).
+    std::string first = std::string(s.substr(0, p)) + (p < s.size() ? s[p] : ' ');
     // With a decimal comma the program writes "92,679": a list reads that back as "92.679".
     if (decimalSymbol == ",") std::replace(first.begin(), first.end(), ',', '.');
     const double number = LeadingNumber(first);
-    DataIn = std::string(TrimSeparators(std::string_view(s).substr(p + 1)));
+    // The rest in place: a list of megabytes is not copied for each number read.
+    const std::string_view rest = TrimSeparators(s.substr(p));
+    const std::size_t restFrom = rest.empty() ? DataIn.size() : static_cast<std::size_t>(rest.data() - DataIn.data());
+    DataIn.resize(restFrom + rest.size());
+    DataIn.erase(0, restFrom);
     return number;
 }
 
 bool IsBlank(const std::string& DataIn) { return TrimSeparators(DataIn).empty(); }
 
 void PasteList(TextBox& list, Platform& platform) {
+    const std::string pasted = platform.ClipboardGetText();
     // The two spaces keep the last number already there apart from the first pasted one.
-    list.SetText(list.Text() + "  " + JoinLines(platform.ClipboardGetText()));
+    std::string text = list.Text() + "  ";
+    AppendJoinedLines(text, pasted);
+    list.SetText(std::move(text));
 }
 
 void CopyList(TextBox& list, Platform& platform) {

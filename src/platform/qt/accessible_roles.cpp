@@ -4,6 +4,9 @@
 #include <QAccessibleWidget>
 #include <QKeySequence>
 
+#include "platform/qt/field_accessible.h"
+#include "platform/qt/field_edit.h"
+
 namespace zc {
 
 namespace {
@@ -47,6 +50,10 @@ private:
 }  // namespace
 
 QAccessibleInterface* AccessibleRoles(const QString& className, QObject* object) {
+    if (className == QLatin1String("QLineEdit")) {
+        auto* field = dynamic_cast<FieldEdit*>(object);
+        return field != nullptr ? MakeFieldAccessible(*field) : nullptr;
+    }
     if (className == QLatin1String("QRadioButton") || className == QLatin1String("QCheckBox")) {
         auto* button = qobject_cast<QAbstractButton*>(object);
         if (button == nullptr) return nullptr;

@@ -4,7 +4,8 @@
 // Qt would announce them as check boxes; the options and check boxes here tell their role and
 // checked state, and their toggle action is a click the model answers, never a change of the
 // widget alone. The windows need nothing: the main window is a QMainWindow, which Qt tells as the
-// application's frame, and the dialogs are QDialogs.
+// application's frame, and the dialogs are QDialogs. A field's line edit is read as any line edit
+// and written through the model (field_accessible.h).
 // Qt 6.4 offers no relation for the members of a group (its relations are label and controller
 // only), so an option is not told as "1 of 4".
 class QAccessibleInterface;

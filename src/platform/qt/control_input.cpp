@@ -13,6 +13,8 @@
 
 #include "controls/user_input.h"
 #include "platform/qt/control_widgets.h"
+#include "platform/qt/field_edit.h"
+#include "platform/qt/qt_platform.h"
 
 namespace zc {
 
@@ -25,15 +27,17 @@ bool PersonMovedFocus(Qt::FocusReason reason) {
            reason == Qt::ShortcutFocusReason || reason == Qt::OtherFocusReason;
 }
 
-// Keys that only move the caret or copy: the field handles them itself, its text stays.
-bool MovesCaretOnly(const QKeyEvent& key) {
+// Keys that only move the caret: the field handles them itself, its text stays. In a window of a
+// long text, selecting to the start or the end of the line goes to the model, which knows the
+// whole line.
+bool MovesCaretOnly(const QKeyEvent& key, const FieldEdit& edit) {
     for (QKeySequence::StandardKey k :
          {QKeySequence::MoveToNextChar, QKeySequence::MoveToPreviousChar, QKeySequence::MoveToNextWord,
           QKeySequence::MoveToPreviousWord, QKeySequence::SelectNextChar, QKeySequence::SelectPreviousChar,
-          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord, QKeySequence::SelectStartOfLine,
-          QKeySequence::SelectEndOfLine, QKeySequence::Copy})
+          QKeySequence::SelectNextWord, QKeySequence::SelectPreviousWord})
         if (key.matches(k)) return true;
-    return false;
+    return !edit.holdsWindow() &&
+           (key.matches(QKeySequence::SelectStartOfLine) || key.matches(QKeySequence::SelectEndOfLine));
 }
 
 bool Printable(const QString& text) {
@@ -46,18 +50,29 @@ bool Printable(const QString& text) {
 // What a middle-click pastes: the X11 selection where the desktop has one, else the clipboard.
 std::string MiddleClickText() {
     const QClipboard* clipboard = QGuiApplication::clipboard();
-    return clipboard->text(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard)
-        .toStdString();
+    return ClipboardText(clipboard->supportsSelection() ? QClipboard::Selection : QClipboard::Clipboard);
 }
 
-// The caret and selection the person made with the mouse or the arrows become the model's.
-void CopySelection(const QLineEdit& edit, TextBox& field) {
-    const QString text = edit.text();
+// The caret and selection the person made with the mouse or the arrows become the model's; one
+// the person left as the model showed it stays the model's (it may reach past a window).
+void CopySelection(const FieldEdit& edit, TextBox& field) {
+    if (!edit.selectionMoved()) return;
     const int from = edit.hasSelectedText() ? edit.selectionStart() : edit.cursorPosition();
     const int to = edit.hasSelectedText() ? edit.selectionEnd() : from;
-    const int start = ToCharacterPosition(text, from);
+    const int start = edit.ModelPosition(from);
     field.SetSelStart(start);
-    field.SetSelLength(ToCharacterPosition(text, to) - start);
+    field.SetSelLength(edit.ModelPosition(to) - start);
+}
+
+// Shift+Home and Shift+End in a window of a long text: the selection reaches the text's start or end.
+void SelectToLineEnd(TextBox& field, bool toEnd) {
+    const int end = field.SelStart() + field.SelLength();
+    if (toEnd) {
+        field.SetSelLength(field.Length() - field.SelStart());
+        return;
+    }
+    field.SetSelStart(0);
+    field.SetSelLength(end);
 }
 }  // namespace
 
@@ -117,7 +132,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         AccessKey(control, static_cast<QShortcutEvent*>(event)->isAmbiguous());
         return true;
     case QEvent::KeyPress:
-        return field && FieldKey(*static_cast<QLineEdit*>(watched), static_cast<TextBox&>(control),
+        return field && FieldKey(*static_cast<FieldEdit*>(watched), static_cast<TextBox&>(control),
                                  *static_cast<QKeyEvent*>(event));
     case QEvent::InputMethod:
         if (!field) return false;
@@ -132,7 +147,7 @@ bool ControlInput::eventFilter(QObject* watched, QEvent* event) {
         if (clickFocused_ == watched) clickFocused_ = nullptr;
         return false;
     case QEvent::MouseButtonPress:
-        return field && FieldPress(*static_cast<QLineEdit*>(watched), static_cast<TextBox&>(control),
+        return field && FieldPress(*static_cast<FieldEdit*>(watched), static_cast<TextBox&>(control),
                                    *static_cast<QMouseEvent*>(event));
     case QEvent::MouseButtonRelease:
         return field && static_cast<QMouseEvent*>(event)->button() == Qt::MiddleButton;
@@ -153,12 +168,12 @@ bool ControlInput::FocusIn(QWidget& widget, Control& control, QFocusEvent& event
     return true;
 }
 
-bool ControlInput::FieldPress(QLineEdit& edit, TextBox& field, const QMouseEvent& press) {
+bool ControlInput::FieldPress(FieldEdit& edit, TextBox& field, const QMouseEvent& press) {
     const bool focusing = clickFocused_ == &edit;
     clickFocused_ = nullptr;
     if (press.button() == Qt::MiddleButton) {
         // The middle button pastes where it is pressed.
-        const int at = ToCharacterPosition(edit.text(), edit.cursorPositionAt(press.position().toPoint()));
+        const int at = edit.ModelPosition(edit.cursorPositionAt(press.position().toPoint()));
         view_.Person([&] {
             field.SetSelStart(at);
             PersonPaste(field, MiddleClickText());
@@ -170,17 +185,26 @@ bool ControlInput::FieldPress(QLineEdit& edit, TextBox& field, const QMouseEvent
     return focusing && press.button() == Qt::LeftButton;
 }
 
-bool ControlInput::FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& key) {
+bool ControlInput::FieldKey(FieldEdit& edit, TextBox& field, const QKeyEvent& key) {
     const int code = key.key();
     if (code == Qt::Key_Tab || code == Qt::Key_Backtab) return false;
     // A modifier alone types nothing; copying the selection for it would show the model's selection
     // again with the caret at its end, and a selection growing backwards would turn round.
     if (code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt || code == Qt::Key_Meta) return false;
-    if (MovesCaretOnly(key)) return false;
+    if (MovesCaretOnly(key, edit)) return false;
     view_.Person([&] { CopySelection(edit, field); });
     if (key.matches(QKeySequence::Paste)) {
-        const std::string text = QGuiApplication::clipboard()->text().toStdString();
-        view_.Person([&] { PersonPaste(field, text); });
+        view_.Person([&] { PersonPaste(field, ClipboardText(QClipboard::Clipboard)); });
+        return true;
+    }
+    // The copy is the model's selection, which may reach past what a window of a long text holds.
+    if (key.matches(QKeySequence::Copy)) {
+        view_.Person([&field] { PersonCopy(field); });
+        return true;
+    }
+    if (key.matches(QKeySequence::SelectStartOfLine) || key.matches(QKeySequence::SelectEndOfLine)) {
+        const bool toEnd = key.matches(QKeySequence::SelectEndOfLine);
+        view_.Person([&field, toEnd] { SelectToLineEnd(field, toEnd); });
         return true;
     }
     if (key.matches(QKeySequence::Cut)) {

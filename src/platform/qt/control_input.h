@@ -3,7 +3,7 @@
 // that a key or a click means the same in the real window as in the scenario runner. Widgets
 // never edit themselves: every key but Tab goes to the model, with the widget's selection copied
 // in first, and only the model changes a text, a choice or a scroll bar's value. Paste (Ctrl+V,
-// Shift+Insert, the middle button) and cut (Ctrl+X) are the model's person actions too. Alt with an
+// Shift+Insert, the middle button), copy (Ctrl+C) and cut (Ctrl+X) are the model's person actions too. Alt with an
 // access key presses, chooses or focuses through the model too.
 #include <QObject>
 #include <unordered_map>
@@ -14,9 +14,10 @@
 class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
-class QLineEdit;
 
 namespace zc {
+
+class FieldEdit;
 
 // Each character of the text as the person's key on the field, until the window unloads (a
 // character may close a dialog: the rest of the text then goes nowhere).
@@ -37,8 +38,8 @@ protected:
 
 private:
     bool FocusIn(QWidget& widget, Control& control, QFocusEvent& event);
-    bool FieldPress(QLineEdit& edit, TextBox& field, const QMouseEvent& press);
-    bool FieldKey(QLineEdit& edit, TextBox& field, const QKeyEvent& key);
+    bool FieldPress(FieldEdit& edit, TextBox& field, const QMouseEvent& press);
+    bool FieldKey(FieldEdit& edit, TextBox& field, const QKeyEvent& key);
     void AccessKey(Control& control, bool ambiguous);
     void Type(TextBox& field, const QString& text);
 

@@ -97,15 +97,14 @@ QWidget* MakeScrollBar(const ScrollBar& bar, QWidget& parent) {
     return scroll;
 }
 
-void ShowText(QLineEdit& edit, const TextBox& field) {
-    const QString text = ToQString(field.Text());
-    if (edit.text() != text) edit.setText(text);
-    const int start = ToUtf16Position(text, field.SelStart());
-    const int end = ToUtf16Position(text, field.SelStart() + field.SelLength());
-    if (end > start)
-        edit.setSelection(start, end - start);
-    else
-        edit.setCursorPosition(start);
+// The window of the model's text around its caret (the whole text unless it is very long), with
+// the model's selection; a selection that begins before the window shows from the window's start.
+void ShowText(FieldEdit& edit, const TextBox& field) {
+    const int caret = field.SelStart() + field.SelLength();
+    const TextWindow window = WindowAround(field.Length(), caret);
+    const QString text = WindowText(field.Text(), window);
+    const int start = field.SelStart() < window.from ? 0 : ToWindowPosition(text, window, field.SelStart());
+    edit.ShowWindow(text, window, start, ToWindowPosition(text, window, caret));
 }
 
 void ShowCaption(QWidget& widget, const Control& control) {
@@ -198,7 +197,7 @@ void ShowProperty(QWidget& widget, const Control& control, Property property) {
         break;
     case Property::Text:
     case Property::Selection:
-        if (field) ShowText(static_cast<QLineEdit&>(widget), static_cast<const TextBox&>(control));
+        if (field) ShowText(static_cast<FieldEdit&>(widget), static_cast<const TextBox&>(control));
         break;
     case Property::Locked:
         // A locked field stays focusable and readable; only its text is out of the person's reach.
@@ -239,15 +238,13 @@ QRect ContentRect(const QWidget& container) {
     return container.rect();
 }
 
-int ToUtf16Position(const QString& text, int characters) {
+int ToUtf16Position(QStringView text, int characters) {
     int position = 0;
     for (; characters > 0 && position < text.size(); --characters)
         position += text.at(position).isHighSurrogate() && position + 1 < text.size() ? 2 : 1;
     return position;
 }
 
-int ToCharacterPosition(const QString& text, int utf16) {
-    return static_cast<int>(QStringView(text).left(utf16).toUcs4().size());
-}
+int ToCharacterPosition(QStringView text, int utf16) { return static_cast<int>(text.left(utf16).toUcs4().size()); }
 
 }  // namespace zc

@@ -21,7 +21,7 @@ void ShowAllProperties(QWidget& widget, const Control& control);
 QRect ContentRect(const QWidget& container);
 
 // Text positions: the control kit counts characters, QString counts UTF-16 units.
-int ToUtf16Position(const QString& text, int characters);
-int ToCharacterPosition(const QString& text, int utf16);
+int ToUtf16Position(QStringView text, int characters);
+int ToCharacterPosition(QStringView text, int utf16);
 
 }  // namespace zc

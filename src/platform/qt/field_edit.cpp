@@ -55,6 +55,18 @@ FittedText FieldEdit::Shown() const {
     return FitText(text(), font(), TextRoom().width());
 }
 
+void FieldEdit::ShowWindow(const QString& text, const TextWindow& window, int start, int end) {
+    window_ = window;
+    if (this->text() != text) setText(text);
+    if (end > start)
+        setSelection(start, end - start);
+    else
+        setCursorPosition(start);
+    shown_ = Current();
+}
+
+bool FieldEdit::selectionMoved() const { return Current() != shown_; }
+
 void FieldEdit::paintEvent(QPaintEvent* event) {
     const FittedText shown = Shown();
     if (shown.pixelSize == PixelSize(font()) && shown.text == text()) {

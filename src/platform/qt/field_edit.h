@@ -3,10 +3,14 @@
 // draws it in a smaller font until it fits, down to the smallest font size; if it fits even then
 // not, with its middle left out so that both its start and its exponent show ("1.5386…E+15").
 // Only the drawing changes: the widget's text, its copy and what a screen reader reads stay
-// whole. Editable fields scroll their text as every line edit does.
+// whole. Editable fields scroll their text as every line edit does. A very long text is held only
+// as a window of it (text_window.h).
 #include <QFont>
 #include <QLineEdit>
 #include <QString>
+#include <functional>
+
+#include "platform/qt/text_window.h"
 
 namespace zc {
 
@@ -25,11 +29,41 @@ public:
     // What the field draws now: its own text in its own font unless it is locked and too wide.
     FittedText Shown() const;
 
+    // Holds `text`, the window of the model's text, with the model's selection from `start` to `end`
+    // (window positions; the caret at `end`).
+    void ShowWindow(const QString& text, const TextWindow& window, int start, int end);
+    const TextWindow& textWindow() const { return window_; }
+    // Whether the edit holds less than the model's whole text.
+    bool holdsWindow() const { return window_.cutsStart() || window_.cutsEnd(); }
+    // Whether the person moved the caret or the selection in the edit since the model's was shown.
+    bool selectionMoved() const;
+    // A position in the edit's text as the model's.
+    int ModelPosition(int utf16) const { return ToModelPosition(text(), window_, utf16); }
+    // The caret's place in the edit, for what assistive technology asks of a character's place.
+    QRect CaretRect() const { return cursorRect(); }
+
+    // Assistive technology's written text (field_accessible.h), passed to the handler, which the
+    // view sets (outside_edits.h).
+    void Write(const QString& written) {
+        if (writeHandler_) writeHandler_(written);
+    }
+    void SetWriteHandler(std::function<void(const QString&)> handler) { writeHandler_ = std::move(handler); }
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect TextRoom() const;
+
+    struct Selection {
+        int cursor = 0, start = -1, length = 0;
+        bool operator==(const Selection&) const = default;
+    };
+    Selection Current() const { return {cursorPosition(), selectionStart(), selectionLength()}; }
+
+    TextWindow window_;
+    Selection shown_;
+    std::function<void(const QString&)> writeHandler_;
 };
 
 }  // namespace zc

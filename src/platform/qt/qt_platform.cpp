@@ -80,12 +80,15 @@ void QtPlatform::ClipboardClear() { QGuiApplication::clipboard()->clear(); }
 
 void QtPlatform::ClipboardSetText(const std::string& text) {
     QClipboard* clipboard = QGuiApplication::clipboard();
-    clipboard->setText(ToQString(text));
-    // On X11 a middle-click pastes the selection: it holds the copy too.
-    if (clipboard->supportsSelection()) clipboard->setText(ToQString(text), QClipboard::Selection);
+    const QString copy = ToQString(text);
+    clipboard->setText(copy);
+    // On X11 a middle-click pastes the selection: it holds the copy too (the same one, shared).
+    if (clipboard->supportsSelection()) clipboard->setText(copy, QClipboard::Selection);
 }
 
-std::string QtPlatform::ClipboardGetText() { return QGuiApplication::clipboard()->text().toStdString(); }
+std::string QtPlatform::ClipboardGetText() { return ClipboardText(QClipboard::Clipboard); }
+
+std::string ClipboardText(QClipboard::Mode mode) { return ToStdString(QGuiApplication::clipboard()->text(mode)); }
 
 void QtPlatform::Beep() { QApplication::beep(); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The platform on Qt: the per-user settings in an INI file, the clipboard, beep, message box, screen,
 // locale and program launch, and the views of the windows that are open.
+#include <QClipboard>
 #include <QPointer>
 #include <optional>
 #include <utility>
@@ -67,5 +68,8 @@ private:
     bool settingsProblemTold_ = false;
     Catalogue catalogue_;
 };
+
+// The text of the clipboard or the X11 selection in the model's UTF-8.
+std::string ClipboardText(QClipboard::Mode mode);
 
 }  // namespace zc

@@ -1,5 +1,5 @@
 // Which byte strings are UTF-8 text: the fields count characters, so only well-formed sequences
-// may reach them.
+// may reach them; and where a character stands, counted from either end.
 #include "controls/utf8.h"
 
 #include <gtest/gtest.h>
@@ -25,6 +25,16 @@ TEST(Utf8, TellsWellFormedSequences) {
         {"\xF0\x9F\x98", false},                         // four-byte sequence cut short
     };
     for (const auto& [text, valid] : rows) EXPECT_EQ(utf8::IsValid(text), valid) << testing::PrintToString(text);
+}
+
+// Counted from the start or from the end, each character's byte offset is the same.
+TEST(Utf8, OffsetsFromEitherEndAgree) {
+    const std::string text = "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80z";  // a é € 😀 z
+    const int length = utf8::Length(text);
+    ASSERT_EQ(length, 5);
+    for (int pos = 0; pos <= length; ++pos)
+        EXPECT_EQ(utf8::OffsetFromEnd(text, length - pos), utf8::Offset(text, pos)) << pos;
+    EXPECT_EQ(utf8::OffsetFromEnd(text, length + 3), 0u);
 }
 
 TEST(Utf8, SequenceLengthIsThatOfTheCharacterAtTheByte) {

@@ -392,6 +392,29 @@ TEST(Copies, TheSameTextAgainReachesTheClipboardAgain) {
     EXPECT_EQ(s.platform.clipboard, "4.5");
 }
 
+// Ctrl+C: the selection, of a result (locked) field too, characters not bytes; nothing selected
+// leaves the clipboard alone.
+TEST(Copies, CopyKeyCopiesTheSelection) {
+    Form1Session s;
+    Form1& f = s.Start();
+    TextBox& result = f.BTtrig(2);
+    ASSERT_TRUE(result.Locked());
+    result.SetText("-4.5\u00b2");
+    result.SetSelStart(1);
+    result.SetSelLength(4);
+    PersonCopy(result);
+    EXPECT_EQ(s.platform.clipboard, "4.5\u00b2");
+    result.SetSelLength(0);
+    PersonCopy(result);
+    EXPECT_EQ(s.platform.clipboardWrites, 1);
+    PersonFocus(f.BTtrig(0));
+    f.BTtrig(0).SetText("12");
+    f.BTtrig(0).SetSelLength(2);
+    PersonCopy(f.BTtrig(0));
+    EXPECT_EQ(s.platform.clipboard, "12");
+    EXPECT_EQ(f.BTtrig(0).Text(), "12");
+}
+
 TEST(Copies, TypingIntoCopyTextWritesEveryKeystroke) {
     Form1Session s;
     Form1& f = s.Start();
