@@ -9,7 +9,6 @@
 # Usage: bench/long_session.sh [ACTIONS] [SAMPLE]     default 20000 and 500; builds into
 #   build-bench (or $ZC_BENCH_BUILD)
 #   ZC_BENCH_SEED=N   the random sequence (default 1); ZC_BENCH_DISPLAY=N   the X display (96)
-#   ZC_BENCH_WRAP="valgrind --tool=massif"   runs the calculator under that command
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
@@ -17,7 +16,6 @@ build=${ZC_BENCH_BUILD:-$root/build-bench}
 actions=${1:-20000}
 sample=${2:-500}
 RANDOM=${ZC_BENCH_SEED:-1}
-read -r -a wrap <<<"${ZC_BENCH_WRAP:-}"
 
 bash "$root/scripts/setup.sh" --bench --gui-tests
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZC_BENCH=ON -DZC_BUILD_TESTS=OFF >/dev/null
@@ -42,13 +40,10 @@ for tool in hardinfo kinfocenter gnome-system-monitor mate-system-monitor; do
   if command -v "$tool" >/dev/null; then system_info=0; fi
 done
 
-"${wrap[@]}" "$build/src/platform/qt/zintra-calculator" >/dev/null 2>&1 &
+"$build/src/platform/qt/zintra-calculator" >/dev/null 2>&1 &
 pid=$!
 main=$(xdotool search --sync --onlyvisible --name '^Zintra Calculator$' | head -1)
 sleep 0.5
-if [[ ${#wrap[@]} -gt 0 ]]; then  # the wrapper's child is the calculator
-  pid=$(xdotool getwindowpid "$main")
-fi
 
 # Waits until the program has handled everything it was sent: its run time (schedstat, in
 # nanoseconds) stays the same over QUIET consecutive 10 ms looks (default 2).
@@ -250,7 +245,7 @@ tour() {
 memory() { awk '/^VmRSS/ { r = $2 } /^RssAnon/ { a = $2 } END { print r, a }' "/proc/$pid/status"; }
 
 echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //'), $(date -u +%F), load $(cut -d' ' -f1 /proc/loadavg)"
-echo "seed ${ZC_BENCH_SEED:-1}, $actions actions, sampled every $sample${wrap[*]:+, under ${wrap[*]}}"
+echo "seed ${ZC_BENCH_SEED:-1}, $actions actions, sampled every $sample"
 settle 5
 read -r rss anon < <(memory)
 printf '%8s %10s %10s %8s\n' actions "VmRSS MiB" "RssAnon" seconds
