@@ -176,10 +176,14 @@ int main(int argc, char* argv[]) {
     const Program& baseline = programs[0];
     for (std::size_t k = 1; k < programs.size(); ++k) {
         const Program& p = programs[k];
-        std::printf("%s / %s: start-up %.2f, peak memory %.2f; excess %.1f ms, CPU %.1f ms (medians of the rounds)\n",
-                    p.name.c_str(), baseline.name.c_str(), Median(p.milliseconds) / Median(baseline.milliseconds),
-                    Median(p.megabytes) / Median(baseline.megabytes), MedianExcess(p, baseline, &Program::milliseconds),
-                    MedianExcess(p, baseline, &Program::cpuMilliseconds));
+        std::printf(
+            "%s / %s: start-up %.3f (round by round %.3f), CPU %.3f (%.3f), peak memory %.2f; "
+            "excess %.1f ms, CPU %.1f ms (medians of the rounds)\n",
+            p.name.c_str(), baseline.name.c_str(), Median(p.milliseconds) / Median(baseline.milliseconds),
+            MedianRatio(p, baseline, &Program::milliseconds),
+            Median(p.cpuMilliseconds) / Median(baseline.cpuMilliseconds),
+            MedianRatio(p, baseline, &Program::cpuMilliseconds), Median(p.megabytes) / Median(baseline.megabytes),
+            MedianExcess(p, baseline, &Program::milliseconds), MedianExcess(p, baseline, &Program::cpuMilliseconds));
     }
     for (std::size_t k = 2; k < programs.size(); ++k) {
         const Program& p = programs[k];

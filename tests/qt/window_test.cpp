@@ -69,9 +69,9 @@ void WindowTest::theProgramsIconShowsInEveryWindowAndTheAboutDialog() {
     // The window sizes only: the desktop's icon theme holds the larger ones.
     const QList<QSize> sizes{{16, 16}, {22, 22}, {24, 24}, {32, 32}, {48, 48}, {64, 64}};
     QCOMPARE(icon.availableSizes(), sizes);
-    // Each size is its own image, built in, not a larger one scaled down.
+    // Each size is its own image, built in pixel for pixel, not a larger one scaled down.
     for (const QSize& size : sizes) {
-        const QImage own(QStringLiteral(":/icons/%1x%1/%2.png").arg(size.width()).arg(QLatin1String(kAppId)));
+        const QImage own(QStringLiteral(ZC_ICON_IMAGES "/%1x%1/%2.png").arg(size.width()).arg(QLatin1String(kAppId)));
         QCOMPARE(own.size(), size);
         const QImage::Format format = QImage::Format_ARGB32_Premultiplied;
         QCOMPARE(icon.pixmap(size, 1.0).toImage().convertToFormat(format), own.convertToFormat(format));

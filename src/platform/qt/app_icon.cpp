@@ -1,6 +1,9 @@
 #include "platform/qt/app_icon.h"
 
+#include <QImage>
 #include <QPainter>
+#include <QPixmap>
+#include <QResource>
 
 #include "platform/qt/app_id.h"
 
@@ -20,14 +23,15 @@ protected:
 }  // namespace
 
 QIcon AppIcon() {
-    // Adding a file decodes its image, so the icon is built once, each size from its own image,
-    // and every window and picture shares it.
+    // Built once, each size from its own image, and shared by every window and picture. The images
+    // are built in as raw pixels (tools/zc-icon-pixels), read where they lie.
     static const QIcon icon = [] {
         static constexpr int kSizes[] = {ZC_WINDOW_ICON_SIZES};
         QIcon sizes;
-        for (const int size : kSizes)
-            sizes.addFile(QStringLiteral(":/icons/%1x%1/%2.png").arg(size).arg(QLatin1String(kAppId)),
-                          QSize(size, size));
+        for (const int size : kSizes) {
+            const QResource pixels(QStringLiteral(":/icons/%1x%1/%2.argb").arg(size).arg(QLatin1String(kAppId)));
+            sizes.addPixmap(QPixmap::fromImage(QImage(pixels.data(), size, size, QImage::Format_ARGB32)));
+        }
         return sizes;
     }();
     return icon;

@@ -32,28 +32,48 @@ QStringList PlatformsToTry(const QtOptionValues& qt) {
     return platforms;
 }
 
-// The names of the platform plugins Qt can load, read from their metadata as Qt reads it (from
-// -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH, and the platforms folder of each plugin
-// path), without loading any.
-QStringList InstalledPlatforms(const QtOptionValues& qt) {
+// The platform plugin files Qt can load (from -platformpluginpath or QT_QPA_PLATFORM_PLUGIN_PATH,
+// and the platforms folder of each plugin path).
+QFileInfoList PluginFiles(const QtOptionValues& qt) {
     QStringList folders;
     const QString named =
         qt.value(QStringLiteral("platformpluginpath"), qEnvironmentVariable("QT_QPA_PLATFORM_PLUGIN_PATH"));
     if (!named.isEmpty()) folders << named;
     for (const QString& path : QCoreApplication::libraryPaths()) folders << path + QStringLiteral("/platforms");
-    QStringList names;
+    QFileInfoList files;
     for (const QString& folder : folders)
-        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files)) {
-            if (!QLibrary::isLibrary(file.fileName())) continue;
-            const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
-            if (!metaData.value(QLatin1String("IID"))
-                     .toString()
-                     .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
-                continue;
-            const QJsonArray keys =
-                metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
-            for (const QJsonValue& key : keys) names << key.toString().toLower();
-        }
+        for (const QFileInfo& file : QDir(folder).entryInfoList(QDir::Files))
+            if (QLibrary::isLibrary(file.fileName())) files << file;
+    return files;
+}
+
+// The lower-case names of the platforms a plugin file provides, read from its metadata as Qt
+// reads it, without loading it.
+QStringList PlatformsOf(const QFileInfo& file) {
+    const QJsonObject metaData = QPluginLoader(file.absoluteFilePath()).metaData();
+    if (!metaData.value(QLatin1String("IID"))
+             .toString()
+             .startsWith(QLatin1String("org.qt-project.Qt.QPA.QPlatformIntegrationFactoryInterface")))
+        return {};
+    QStringList names;
+    const QJsonArray keys = metaData.value(QLatin1String("MetaData")).toObject().value(QLatin1String("Keys")).toArray();
+    for (const QJsonValue& key : keys) names << key.toString().toLower();
+    return names;
+}
+
+// Whether a plugin provides the platform. The file named after it ("libqxcb.so") is read first:
+// Qt's own plugins are named so, and the others need not be read then.
+bool Installed(const QFileInfoList& files, const QString& platform) {
+    const QString own = QStringLiteral("libq") + platform;
+    for (const bool named : {true, false})
+        for (const QFileInfo& file : files)
+            if ((file.baseName() == own) == named && PlatformsOf(file).contains(platform)) return true;
+    return false;
+}
+
+QStringList InstalledPlatforms(const QFileInfoList& files) {
+    QStringList names;
+    for (const QFileInfo& file : files) names << PlatformsOf(file);
     names.removeDuplicates();
     names.sort();
     return names;
@@ -91,13 +111,13 @@ std::optional<QString> WaylandProblem() {
 }  // namespace
 
 DisplayCheck::DisplayCheck(const QtOptionValues& qt) {
-    const QStringList installed = InstalledPlatforms(qt);
+    const QFileInfoList plugins = PluginFiles(qt);
     QStringList reasons;
     for (const QString& platform : PlatformsToTry(qt)) {
         std::optional<QString> reason;
-        if (!installed.contains(platform))
+        if (!Installed(plugins, platform))
             reason = QStringLiteral("the Qt platform '%1' is not installed (installed: %2)")
-                         .arg(platform, installed.join(QLatin1String(", ")));
+                         .arg(platform, InstalledPlatforms(plugins).join(QLatin1String(", ")));
         else if (platform == QLatin1String("xcb"))
             reason = OpenX(qt);
         else if (platform.startsWith(QLatin1String("wayland")))
