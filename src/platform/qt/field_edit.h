@@ -18,6 +18,9 @@ struct FittedText {
 // How a text is drawn into `room` pixels, starting at the font's own size.
 FittedText FitText(const QString& text, const QFont& font, int room);
 
+// A field over no other widget paints every pixel of its rectangle itself, the window's
+// background first where its style leaves the corners open: a field repainted (a key, a result)
+// then repaints no frame, label or window behind it.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -26,10 +29,13 @@ public:
     FittedText Shown() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect TextRoom() const;
+    bool CoversAWidget() const;
+    void PaintBackdrop();
 };
 
 }  // namespace zc

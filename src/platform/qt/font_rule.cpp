@@ -44,6 +44,8 @@ struct Demand {
     QSize kept;
     bool checksHeight;
     QSize room;
+
+    bool operator==(const Demand&) const = default;
 };
 
 std::optional<Demand> DemandOf(const Control& control, const QStyle& style) {
@@ -147,6 +149,31 @@ private:
     int pixelSize_;
     qreal height_ = 0;
 };
+
+// The largest size from `largest` down at which every demand fits.
+QFont MeasuredFont(std::vector<Demand> demands, int largest, const QFont& base) {
+    QFont font = base;
+    std::stable_sort(demands.begin(), demands.end(),
+                     [&](const Demand& a, const Demand& b) { return Crowding(a, largest) > Crowding(b, largest); });
+    const ScaledLineHeight lineHeight(base);
+    // The smallest size is the answer whether or not the texts fit it.
+    for (int size = largest; size > kSmallestPixelSize; --size) {
+        if (lineHeight.RulesOut(demands, size)) continue;
+        font.setPixelSize(size);
+        if (AllFit(demands, font)) return font;
+    }
+    font.setPixelSize(kSmallestPixelSize);
+    return font;
+}
+
+// A dialog is built afresh at every opening, with the same texts in the same places: the font
+// chosen for them the first time is taken again, without measuring a text.
+struct Fitted {
+    QString base;
+    int largest;
+    std::vector<Demand> demands;
+    QFont font;
+};
 }  // namespace
 
 std::optional<int> LargestPixelSize(const Window& window) {
@@ -173,18 +200,13 @@ QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) {
     const std::optional<int> largest = LargestPixelSize(window);
     if (!largest) return base;
-    QFont font = base;
+    static std::vector<Fitted> fitted;
     std::vector<Demand> demands = DemandsOf(window, style);
-    std::stable_sort(demands.begin(), demands.end(),
-                     [&](const Demand& a, const Demand& b) { return Crowding(a, *largest) > Crowding(b, *largest); });
-    const ScaledLineHeight lineHeight(base);
-    // The smallest size is the answer whether or not the texts fit it.
-    for (int size = *largest; size > kSmallestPixelSize; --size) {
-        if (lineHeight.RulesOut(demands, size)) continue;
-        font.setPixelSize(size);
-        if (AllFit(demands, font)) return font;
-    }
-    font.setPixelSize(kSmallestPixelSize);
+    const QString key = base.key();
+    for (const Fitted& before : fitted)
+        if (before.base == key && before.largest == *largest && before.demands == demands) return before.font;
+    QFont font = MeasuredFont(demands, *largest, base);
+    fitted.push_back({key, *largest, std::move(demands), font});
     return font;
 }
 
