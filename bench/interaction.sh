@@ -23,74 +23,143 @@ calculator=$build/src/platform/qt/zintra-calculator
 bare=$build/bench/zc_interaction_bare
 pause=0.05  # between actions, well past one frame, so that each one paints before the next
 
-# launch LOG TITLE PROGRAM ARGS...: starts PROGRAM with the settings store of a new user, its
-# times going to LOG, and waits for its window (sets $pid and $window).
+# showing TITLE: the window showing with that title, once it shows (xdotool's own --sync looks
+# only twice a second).
+showing() {
+  local found
+  until found=$(xdotool search --onlyvisible --name "^$1\$"); do sleep 0.02; done
+  echo "${found%%$'\n'*}"
+}
+# launch TITLE PROGRAM ARGS...: starts PROGRAM with the settings store of a new user, its times
+# going to $log, and waits for its window (sets $pid and $window).
 launch() {
-  local log=$1 title=$2
-  shift 2
+  local title=$1
+  shift
   rm -rf "$work/config"
   XDG_CONFIG_HOME=$work/config ZC_BENCH_INTERACTION_FD=3 LD_PRELOAD=$probe "$@" 3>>"$log" >/dev/null 2>&1 &
   pid=$!
-  window=$(xdotool search --sync --onlyvisible --name "^$title\$" | head -1)
-  sleep 0.3
+  window=$(showing "$title")
+  sleep 0.2
 }
 quit() { kill "$pid"; wait "$pid" 2>/dev/null || true; }
-# click X Y: a left click at X, Y within the window's client area.
-click() { xdotool mousemove --window "$window" "$1" "$2" click 1; sleep "$pause"; }
-key() { xdotool key "$1"; sleep "$pause"; }
-# action NAME LOG COMMAND...: COMMAND done REPS times; the times it adds to LOG go to NAME.
-action() {
-  local name=$1 log=$2
+# click X Y [WINDOW]: a left click at X, Y within the client area of the window (the main one).
+click() { xdotool mousemove --window "${3:-$window}" "$1" "$2" click 1 sleep "$pause"; }
+# hold X Y: the left button held down a moment at X, Y, as on a scroll bar's arrow (it acts on the
+# press; the hold is well short of its repeat).
+hold() { xdotool mousemove --window "$window" "$1" "$2" mousedown 1 sleep "$pause" mouseup 1 sleep "$pause"; }
+# double_click X Y: the second press (which is the double-click) held until what it opens has shown.
+double_click() { xdotool mousemove --window "$window" "$1" "$2" click 1 sleep 0.08 mousedown 1 sleep 0.1 mouseup 1; }
+key() { xdotool key "$1" sleep "$pause"; }
+# timed KIND NAME COMMAND...: COMMAND done once; the first time it adds to $log of an input of KIND
+# (key, press, release, dblclick: the input the action acts on) goes to NAME.
+timed() {
+  local kind=$1 name=$2 before
   shift 2
-  sleep 0.2
-  local before
   before=$(wc -l <"$log")
-  for _ in $(seq "$reps"); do "$@"; done
-  sleep 0.2
-  tail -n +"$((before + 1))" "$log" >>"$work/$name"
+  "$@"
+  tail -n +"$((before + 1))" "$log" | awk -v kind="$kind" '$1 == kind { print $2; exit }' >>"$work/$name"
 }
-type_digit() { key 5; key BackSpace; }
+# repeat COMMAND...: COMMAND done REPS times.
+repeat() { for _ in $(seq "$reps"); do "$@"; done; }
 
-# The calculator: pages at the top, Calculate below, the converter's inch field on its page.
+# The calculator: pages at the top, "?" and Calculate below; the first field of each point page
+# opens its point list on a double-click; the turn and zoom bars below the triangle's schematic.
+calculate_at() { timed release "calc_calculate_$1" click 248 264; }
+about() {
+  timed release calc_about click 20 264
+  sleep 0.1
+  key Escape
+}
+turn() {
+  timed press calc_yrot hold 338 224
+  timed press calc_yrot hold 254 224
+}
+zoom() {
+  timed press calc_zoom hold 393 219
+  timed press calc_zoom hold 393 229
+}
+lists=0
+point_list() {
+  timed dblclick calc_form2 double_click 64 74
+  local form2
+  form2=$(showing "Multiple Point Entry")
+  click 196 45 "$form2"
+  # A different list each time, so that every OK changes the fields.
+  lists=$((lists + 1))
+  xdotool type --delay 5 "$lists 2 3 4 5 6 7 8 9"
+  timed release calc_point_list_ok click 236 207 "$form2"
+  sleep 0.1
+}
+# Form2 and Form3 have no cancel button for Escape: Cancel closes Form3.
+form3() {
+  timed dblclick calc_form3 double_click 64 74
+  click 360 104 "$(showing "Multiple Point Entry")"
+}
+type_digit() {
+  timed key calc_keystroke key 5
+  timed key calc_keystroke key BackSpace
+}
 log=$work/calculator.log
-launch "$log" "Zintra Calculator" "$calculator"
-action calc_calculate_triangle "$log" click 248 264
+launch "Zintra Calculator" "$calculator"
+repeat calculate_at triangle
+repeat about
 click 111 16
-action calc_calculate_triangle_line "$log" click 248 264
+repeat calculate_at triangle_line
+repeat turn
+repeat zoom
+repeat point_list
 click 231 16
-action calc_calculate_2_lines "$log" click 248 264
+repeat calculate_at 2_lines
+repeat form3
 click 311 16
 click 96 86
 xdotool key End
-action calc_keystroke "$log" type_digit
+repeat type_digit
 quit
-for _ in $(seq "$reps"); do
-  launch "$log" "Zintra Calculator" "$calculator"
-  for page in 111:triangle_line 231:2_lines 311:converter; do
-    before=$(wc -l <"$log")
-    click "${page%%:*}" 16
-    sleep 0.1
-    tail -n +"$((before + 1))" "$log" | head -1 >>"$work/calc_first_show_${page#*:}"
-  done
+first_shows() {
+  launch "Zintra Calculator" "$calculator"
+  timed release calc_first_show_triangle_line click 111 16
+  timed release calc_first_show_2_lines click 231 16
+  timed release calc_first_show_converter click 311 16
   quit
-done
+}
+repeat first_shows
 
-# The bare window: a line edit at the top, Calculate, and a button showing a page.
-log=$work/bare.log
-launch "$log" Bare "$bare"
-action bare_calculate "$log" click 50 52
-click 50 20
-xdotool key End
-action bare_keystroke "$log" type_digit
-quit
-for _ in $(seq "$reps"); do
-  launch "$log" Bare "$bare"
-  before=$(wc -l <"$log")
-  click 50 82
+# The bare window: the line edit, Calculate, the scroll bar, the buttons of the pages and dialogs.
+bare_dialog() {
+  timed release "bare_dialog_$1" click 50 $((142 + 30 * $1))
   sleep 0.1
-  tail -n +"$((before + 1))" "$log" | head -1 >>"$work/bare_first_show"
+  key Escape
+}
+bare_scroll() {
+  timed press bare_scroll hold 100 264
+  timed press bare_scroll hold 18 264
+}
+bare_list() {
+  click 50 202
+  timed release bare_point_list_ok click 50 22 "$(showing "Bare dialog")"
+  sleep 0.1
+}
+bare_digit() {
+  timed key bare_keystroke key 5
+  timed key bare_keystroke key BackSpace
+}
+log=$work/bare.log
+launch Bare "$bare"
+repeat timed release bare_calculate click 50 52
+repeat bare_scroll
+for d in 1 2 3; do repeat bare_dialog $d; done
+repeat bare_list
+click 50 21
+xdotool key End
+repeat bare_digit
+quit
+bare_first_shows() {
+  launch Bare "$bare"
+  for p in 1 2 3; do timed release "bare_first_show_$p" click 50 $((52 + 30 * p)); done
   quit
-done
+}
+repeat bare_first_shows
 
 # stats FILE: "median p95 max count" in milliseconds.
 stats() {
@@ -107,9 +176,22 @@ row() {
   printf '%-32s %8s %8s %8s %6s   %s\n' "$name" "$m" "$p" "$x" "$n" \
     "$(awk -v a="$m" -v b="$rm" -v c="$p" -v d="$rp" 'BEGIN { printf "%.2f / %.2f", a / b, c / d }')"
 }
-row bare_keystroke bare_keystroke
-row bare_calculate bare_calculate
-row bare_first_show bare_first_show
+for reference in keystroke calculate scroll first_show_1 first_show_2 first_show_3 dialog_1 dialog_2 dialog_3 \
+  point_list_ok; do
+  row "bare_$reference" "bare_$reference"
+done
 row calc_keystroke bare_keystroke
 for page in triangle triangle_line 2_lines; do row "calc_calculate_$page" bare_calculate; done
-for page in triangle_line 2_lines converter; do row "calc_first_show_$page" bare_first_show; done
+row calc_yrot bare_scroll
+row calc_zoom bare_scroll
+row calc_first_show_triangle_line bare_first_show_1
+row calc_first_show_2_lines bare_first_show_2
+row calc_first_show_converter bare_first_show_3
+row calc_about bare_dialog_1
+row calc_form2 bare_dialog_2
+row calc_form3 bare_dialog_3
+row calc_point_list_ok bare_point_list_ok
+read -r _ p _ _ < <(stats "$work/bare_keystroke")
+if awk -v p="$p" 'BEGIN { exit !(p >= 8) }'; then
+  echo "The bare keystroke's p95 is $p ms, not under 8 ms: the machine is too busy for times, take the ratios."
+fi

@@ -1,13 +1,17 @@
 // Preloaded into a Qt program by bench/interaction.sh (LD_PRELOAD), so the program measured is the
 // one shipped, unchanged. It times each action of the person from the moment its input event
-// arrives in the program (a key pressed, a mouse button released: a button acts on release) to the
-// end of the first paint after it: the paint event has been handled and the event loop has come
-// round again, so the painted frame has gone to the display server (as bench/exit_after_show.cpp
-// defines "window shown"). Each time is written in microseconds, one a line, to the file
-// descriptor named by ZC_BENCH_INTERACTION_FD.
+// arrives in the program (a key pressed, a mouse button pressed, released or double-clicked) to
+// the end of the first paint after it that can show its result: the paint event has been handled
+// and the event loop has come round again, so the painted frame has gone to the display server (as
+// bench/exit_after_show.cpp defines "window shown"). When the action shows a new window (a dialog
+// opened), that is the new window's first paint, not a repaint of the window below it. Each time is
+// written as the input's kind (key, press, release, dblclick) and microseconds, one a line, to the
+// file descriptor named by ZC_BENCH_INTERACTION_FD; the bench picks the kind its action acts on
+// (a button acts on release, a scroll bar's arrow on press).
 #include <QCoreApplication>
 #include <QEvent>
 #include <QInputEvent>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
@@ -20,16 +24,37 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+const char* KindOf(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+        return "key";
+    case QEvent::MouseButtonPress:
+        return "press";
+    case QEvent::MouseButtonRelease:
+        return "release";
+    case QEvent::MouseButtonDblClick:
+        return "dblclick";
+    default:
+        return nullptr;
+    }
+}
+
 class TimeToPaint : public QObject {
 public:
     explicit TimeToPaint(int fd) : fd_(fd) {}
 
     bool eventFilter(QObject* target, QEvent* event) override {
         const QEvent::Type type = event->type();
-        if ((type == QEvent::KeyPress || type == QEvent::MouseButtonRelease) && event->spontaneous())
+        if (KindOf(type) != nullptr && event->spontaneous()) {
             Start(*static_cast<QInputEvent*>(event));
-        else if (type == QEvent::Paint && started_ && !painting_ && qobject_cast<QWidget*>(target))
-            EndAfterPaint();
+        } else if (started_) {
+            auto* widget = qobject_cast<QWidget*>(target);
+            if (widget == nullptr) return false;
+            // A button repaints itself before it acts: a window it opens paints later.
+            if (type == QEvent::Show && widget->isWindow()) shown_ = widget;
+            if (type == QEvent::Paint && !painting_ && (shown_.isNull() || widget->window() == shown_))
+                EndAfterPaint(shown_);
+        }
         return false;
     }
 
@@ -38,23 +63,30 @@ private:
     void Start(const QInputEvent& input) {
         if (last_ == std::pair(input.type(), input.timestamp())) return;
         last_ = std::pair(input.type(), input.timestamp());
+        kind_ = KindOf(input.type());
         started_ = Clock::now();
+        shown_.clear();
     }
 
-    void EndAfterPaint() {
+    // painted: the window shown by the action whose paint this is, if it showed one.
+    void EndAfterPaint(const QPointer<QWidget>& painted) {
         painting_ = true;
-        QTimer::singleShot(0, [this] {
+        QTimer::singleShot(0, [this, painted] {
+            painting_ = false;
+            if (shown_ != painted) return;  // the action opened a window meanwhile: wait for its paint
             const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *started_);
-            const std::string line = std::to_string(us.count()) + "\n";
+            const std::string line = std::string(kind_) + " " + std::to_string(us.count()) + "\n";
             if (write(fd_, line.data(), line.size()) < 0) std::perror("time_to_paint");
             started_.reset();
-            painting_ = false;
         });
     }
 
     int fd_;
     std::optional<std::pair<QEvent::Type, quint64>> last_;
+    const char* kind_ = "";
     std::optional<Clock::time_point> started_;
+    // The window the action showed, if it showed one: the time ends at its first paint.
+    QPointer<QWidget> shown_;
     bool painting_ = false;
 };
 

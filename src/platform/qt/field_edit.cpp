@@ -1,7 +1,9 @@
 #include "platform/qt/field_edit.h"
 
+#include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QStyle>
@@ -42,6 +44,37 @@ FittedText FitText(const QString& text, const QFont& font, int room) {
     return {sized.pixelSize(), Elided(text, QFontMetrics(sized), room)};
 }
 
+bool FieldEdit::event(QEvent* event) {
+    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
+        setAttribute(Qt::WA_OpaquePaintEvent, !CoversAWidget());
+    return QLineEdit::event(event);
+}
+
+// Whether a widget under the field shows through it: a field or a picture it overlaps. A label
+// above a field may reach a pixel into it where twips round, but its text stays above the field.
+bool FieldEdit::CoversAWidget() const {
+    // Siblings are listed from the bottom up.
+    for (const QObject* child : parentWidget()->children()) {
+        if (child == this) break;
+        const auto* under = qobject_cast<const QWidget*>(child);
+        if (under != nullptr && !under->isHidden() && qobject_cast<const QLabel*>(under) == nullptr &&
+            under->geometry().intersects(geometry()))
+            return true;
+    }
+    return false;
+}
+
+// What Qt would have painted behind the field: the background of the nearest widget that fills
+// its own (the window at the latest).
+void FieldEdit::PaintBackdrop() {
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return;
+    const QWidget* filler = parentWidget();
+    while (!filler->isWindow() && !filler->autoFillBackground()) filler = filler->parentWidget();
+    QPainter painter(this);
+    painter.setBrushOrigin(-mapTo(filler, QPoint(0, 0)));
+    painter.fillRect(rect(), filler->palette().brush(filler->backgroundRole()));
+}
+
 QRect FieldEdit::TextRoom() const {
     QStyleOptionFrame panel;
     initStyleOption(&panel);
@@ -68,6 +101,7 @@ void FieldEdit::ShowWindow(const QString& text, const TextWindow& window, int st
 bool FieldEdit::selectionMoved() const { return Current() != shown_; }
 
 void FieldEdit::paintEvent(QPaintEvent* event) {
+    PaintBackdrop();
     const FittedText shown = Shown();
     if (shown.pixelSize == PixelSize(font()) && shown.text == text()) {
         QLineEdit::paintEvent(event);

@@ -22,6 +22,9 @@ struct FittedText {
 // How a text is drawn into `room` pixels, starting at the font's own size.
 FittedText FitText(const QString& text, const QFont& font, int room);
 
+// A field over no other widget paints every pixel of its rectangle itself, the window's
+// background first where its style leaves the corners open: a field repainted (a key, a result)
+// then repaints no frame, label or window behind it.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -50,10 +53,13 @@ public:
     void SetWriteHandler(std::function<void(const QString&)> handler) { writeHandler_ = std::move(handler); }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QRect TextRoom() const;
+    bool CoversAWidget() const;
+    void PaintBackdrop();
 
     struct Selection {
         int cursor = 0, start = -1, length = 0;

@@ -44,6 +44,8 @@ struct Demand {
     QSize kept;
     bool checksHeight;
     QSize room;
+
+    bool operator==(const Demand&) const = default;
 };
 
 std::optional<Demand> DemandOf(const Control& control, const QStyle& style) {
@@ -147,6 +149,7 @@ private:
     int pixelSize_;
     qreal height_ = 0;
 };
+
 // The base font named by the family the desktop's name for it (often an alias such as "Sans
 // Serif") resolved to. Qt looks an alias up again for every script it meets, asking fontconfig for
 // a list of fallback fonts each time (the Cyrillic captions made it ask a second time at start);
@@ -158,6 +161,31 @@ QFont ResolvedFamily(const QFont& base) {
     if (!resolved.isEmpty()) font.setFamily(resolved);
     return font;
 }
+
+// The largest size from `largest` down at which every demand fits.
+QFont MeasuredFont(std::vector<Demand> demands, int largest, const QFont& base) {
+    QFont font = base;
+    std::stable_sort(demands.begin(), demands.end(),
+                     [&](const Demand& a, const Demand& b) { return Crowding(a, largest) > Crowding(b, largest); });
+    const ScaledLineHeight lineHeight(base);
+    // The smallest size is the answer whether or not the texts fit it.
+    for (int size = largest; size > kSmallestPixelSize; --size) {
+        if (lineHeight.RulesOut(demands, size)) continue;
+        font.setPixelSize(size);
+        if (AllFit(demands, font)) return font;
+    }
+    font.setPixelSize(kSmallestPixelSize);
+    return font;
+}
+
+// A dialog is built afresh at every opening, with the same texts in the same places: the font
+// chosen for them the first time is taken again, without measuring a text.
+struct Fitted {
+    QString base;
+    int largest;
+    std::vector<Demand> demands;
+    QFont font;
+};
 }  // namespace
 
 std::optional<int> LargestPixelSize(const Window& window) {
@@ -184,18 +212,13 @@ QSize WrappedSize(const QFontMetrics& metrics, const QString& caption, int width
 QFont FittingFont(const Window& window, const QFont& base, const QStyle& style) {
     const std::optional<int> largest = LargestPixelSize(window);
     if (!largest) return base;
-    QFont font = ResolvedFamily(base);
+    static std::vector<Fitted> fitted;
     std::vector<Demand> demands = DemandsOf(window, style);
-    std::stable_sort(demands.begin(), demands.end(),
-                     [&](const Demand& a, const Demand& b) { return Crowding(a, *largest) > Crowding(b, *largest); });
-    const ScaledLineHeight lineHeight(font);
-    // The smallest size is the answer whether or not the texts fit it.
-    for (int size = *largest; size > kSmallestPixelSize; --size) {
-        if (lineHeight.RulesOut(demands, size)) continue;
-        font.setPixelSize(size);
-        if (AllFit(demands, font)) return font;
-    }
-    font.setPixelSize(kSmallestPixelSize);
+    const QString key = base.key();
+    for (const Fitted& before : fitted)
+        if (before.base == key && before.largest == *largest && before.demands == demands) return before.font;
+    QFont font = MeasuredFont(demands, *largest, ResolvedFamily(base));
+    fitted.push_back({key, *largest, std::move(demands), font});
     return font;
 }
 
