@@ -4,8 +4,14 @@
 # bare Qt 6 Widgets window (zc_interaction_bare). Each time runs from the input event's arrival in
 # the program to the end of the first paint after it (bench/time_to_paint.cpp, preloaded into both
 # programs). Prints median, 95th percentile and maximum per action, and calculator / bare.
+# Both programs run at once, side by side on one display, and take turns: a block of ZC_BENCH_BLOCK
+# (default 10) repetitions of one action in the calculator, then as many of its bare reference, so
+# that a change of the machine's load touches both alike.
 # Usage: bench/interaction.sh [REPS]     REPS per action (default 200); builds into build-bench
-#   (or $ZC_BENCH_BUILD); the first showing of a page takes a fresh start per sample.
+#   (or $ZC_BENCH_BUILD); the first showing of a page takes a fresh start per sample, the calculator
+#   and the bare window in turn. ZC_BENCH_ACTIONS, if set, names the actions to run, of keystroke
+#   calculate_triangle about calculate_triangle_line turn zoom point_list calculate_2_lines form3
+#   first_show (e.g. ZC_BENCH_ACTIONS="keystroke calculate_triangle_line").
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/jobs.sh"
@@ -59,8 +65,6 @@ timed() {
   "$@"
   tail -n +"$((before + 1))" "$log" | awk -v kind="$kind" '$1 == kind { print $2; exit }' >>"$work/$name"
 }
-# repeat COMMAND...: COMMAND done REPS times.
-repeat() { for _ in $(seq "$reps"); do "$@"; done; }
 
 # The calculator: pages at the top, "?" and Calculate below; the first field of each point page
 # opens its point list on a double-click; the turn and zoom bars below the triangle's schematic.
@@ -99,23 +103,6 @@ type_digit() {
   timed key calc_keystroke key 5
   timed key calc_keystroke key BackSpace
 }
-log=$work/calculator.log
-launch "Zintra Calculator" "$calculator"
-repeat calculate_at triangle
-repeat about
-click 111 16
-repeat calculate_at triangle_line
-repeat turn
-repeat zoom
-repeat point_list
-click 231 16
-repeat calculate_at 2_lines
-repeat form3
-click 311 16
-click 96 86
-xdotool key End
-repeat type_digit
-quit
 first_shows() {
   launch "Zintra Calculator" "$calculator"
   timed release calc_first_show_triangle_line click 111 16
@@ -123,9 +110,9 @@ first_shows() {
   timed release calc_first_show_converter click 311 16
   quit
 }
-repeat first_shows
 
 # The bare window: the line edit, Calculate, the scroll bar, the buttons of the pages and dialogs.
+bare_calculate() { timed release bare_calculate click 50 52; }
 bare_dialog() {
   timed release "bare_dialog_$1" click 50 $((142 + 30 * $1))
   sleep 0.1
@@ -136,7 +123,7 @@ bare_scroll() {
   timed press bare_scroll hold 18 264
 }
 bare_list() {
-  click 50 202
+  timed release bare_dialog_2 click 50 202
   timed release bare_point_list_ok click 50 22 "$(showing "Bare dialog")"
   sleep 0.1
 }
@@ -144,22 +131,69 @@ bare_digit() {
   timed key bare_keystroke key 5
   timed key bare_keystroke key BackSpace
 }
-log=$work/bare.log
-launch Bare "$bare"
-repeat timed release bare_calculate click 50 52
-repeat bare_scroll
-for d in 1 2 3; do repeat bare_dialog $d; done
-repeat bare_list
-click 50 21
-xdotool key End
-repeat bare_digit
-quit
 bare_first_shows() {
   launch Bare "$bare"
   for p in 1 2 3; do timed release "bare_first_show_$p" click 50 $((52 + 30 * p)); done
   quit
 }
-repeat bare_first_shows
+
+# Both programs at once, side by side; take SIDE gives the calculator (calc) or the bare window
+# (bare) the input and the times from then on.
+declare -A windows pids
+start_side() {
+  local side=$1 title=$2 x=$3
+  shift 3
+  log=$work/$side.log
+  launch "$title" "$@"
+  windows[$side]=$window pids[$side]=$pid
+  xdotool windowmove --sync "$window" "$x" 0
+}
+take() {
+  log=$work/$1.log window=${windows[$1]}
+  xdotool windowactivate --sync "$window"
+}
+# chosen NAME: whether ZC_BENCH_ACTIONS (all when unset) names the action.
+chosen() { [[ -z ${ZC_BENCH_ACTIONS:-} || " $ZC_BENCH_ACTIONS " == *" $1 "* ]]; }
+# pair NAME CALC_SETUP CALC_ACTION BARE_SETUP BARE_ACTION: the action NAME, if chosen, REPS times in
+# each program, in turns of a block each: the setup (the page, the field), then the block.
+block=${ZC_BENCH_BLOCK:-10}
+pair() {
+  chosen "$1" || return 0
+  local done=0 n
+  while ((done < reps)); do
+    n=$((reps - done < block ? reps - done : block))
+    take calc
+    eval "$2"
+    for _ in $(seq "$n"); do eval "$3"; done
+    take bare
+    eval "$4"
+    for _ in $(seq "$n"); do eval "$5"; done
+    done=$((done + n))
+  done
+}
+start_side calc "Zintra Calculator" 0 "$calculator"
+start_side bare Bare 640 "$bare"
+pair calculate_triangle "click 40 16" "calculate_at triangle" : bare_calculate
+pair about "click 40 16" about : "bare_dialog 1"
+pair calculate_triangle_line "click 111 16" "calculate_at triangle_line" : bare_calculate
+pair turn "click 111 16" turn : bare_scroll
+pair zoom "click 111 16" zoom : bare_scroll
+pair point_list "click 111 16" point_list : bare_list
+pair calculate_2_lines "click 231 16" "calculate_at 2_lines" : bare_calculate
+pair form3 "click 231 16" form3 : "bare_dialog 3"
+pair keystroke "click 311 16; click 96 86; xdotool key End" type_digit "click 50 21; xdotool key End" bare_digit
+for side in calc bare; do
+  pid=${pids[$side]}
+  quit
+done
+if chosen first_show; then
+  for _ in $(seq "$reps"); do
+    log=$work/calc.log
+    first_shows
+    log=$work/bare.log
+    bare_first_shows
+  done
+fi
 
 # stats FILE: "median p95 max count" in milliseconds.
 stats() {
@@ -171,6 +205,7 @@ echo "machine: $(nproc) cores, $(grep -m1 'model name' /proc/cpuinfo | cut -d: -
 printf '%-32s %8s %8s %8s %6s   %s\n' action median p95 max n "median / p95 ratio to bare"
 row() {
   local name=$1 reference=$2 m p x n rm rp
+  [[ -s $work/$name ]] || return 0  # an action not chosen
   read -r m p x n < <(stats "$work/$name")
   read -r rm rp _ _ < <(stats "$work/$reference")
   printf '%-32s %8s %8s %8s %6s   %s\n' "$name" "$m" "$p" "$x" "$n" \
@@ -191,7 +226,7 @@ row calc_about bare_dialog_1
 row calc_form2 bare_dialog_2
 row calc_form3 bare_dialog_3
 row calc_point_list_ok bare_point_list_ok
-read -r _ p _ _ < <(stats "$work/bare_keystroke")
-if awk -v p="$p" 'BEGIN { exit !(p >= 8) }'; then
+if [[ -s $work/bare_keystroke ]] && read -r _ p _ _ < <(stats "$work/bare_keystroke") &&
+  awk -v p="$p" 'BEGIN { exit !(p >= 8) }'; then
   echo "The bare keystroke's p95 is $p ms, not under 8 ms: the machine is too busy for times, take the ratios."
 fi

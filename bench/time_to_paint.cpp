@@ -1,8 +1,8 @@
 // Preloaded into a Qt program by bench/interaction.sh (LD_PRELOAD), so the program measured is the
 // one shipped, unchanged. It times each action of the person from the moment its input event
 // arrives in the program (a key pressed, a mouse button pressed, released or double-clicked) to
-// the end of the first paint after it that can show its result: the paint event has been handled
-// and the event loop has come round again, so the painted frame has gone to the display server (as
+// the end of the paints that show its result: the paint events have been handled and the event
+// loop has come round once with no paint, so the painted frame has gone to the display server (as
 // bench/exit_after_show.cpp defines "window shown"). When the action shows a new window (a dialog
 // opened), that is the new window's first paint, not a repaint of the window below it. Each time is
 // written as the input's kind (key, press, release, dblclick) and microseconds, one a line, to the
@@ -52,8 +52,12 @@ public:
             if (widget == nullptr) return false;
             // A button repaints itself before it acts: a window it opens paints later.
             if (type == QEvent::Show && widget->isWindow()) shown_ = widget;
-            if (type == QEvent::Paint && !painting_ && (shown_.isNull() || widget->window() == shown_))
-                EndAfterPaint(shown_);
+            if (type == QEvent::Paint && (shown_.isNull() || widget->window() == shown_)) {
+                if (!painting_)
+                    EndAfterPaint(shown_);
+                else
+                    paintedSince_ = true;
+            }
         }
         return false;
     }
@@ -71,14 +75,31 @@ private:
     // painted: the window shown by the action whose paint this is, if it showed one.
     void EndAfterPaint(const QPointer<QWidget>& painted) {
         painting_ = true;
-        QTimer::singleShot(0, [this, painted] {
+        paintedSince_ = false;
+        QTimer::singleShot(0, [this, painted] { EndIfDone(painted); });
+    }
+
+    // A button repaints itself at once, before it acts: what the action changes paints on a later
+    // round of the event loop, its update requested after this check was. So the time ends only
+    // once a round has gone by with no paint, the last paint's frame gone to the display server.
+    void EndIfDone(const QPointer<QWidget>& painted) {
+        if (shown_ != painted) {  // the action opened a window meanwhile: wait for its paint
             painting_ = false;
-            if (shown_ != painted) return;  // the action opened a window meanwhile: wait for its paint
-            const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *started_);
-            const std::string line = std::string(kind_) + " " + std::to_string(us.count()) + "\n";
-            if (write(fd_, line.data(), line.size()) < 0) std::perror("time_to_paint");
-            started_.reset();
-        });
+            roundGone_ = false;
+            return;
+        }
+        if (!roundGone_ || paintedSince_) {
+            roundGone_ = true;
+            paintedSince_ = false;
+            QTimer::singleShot(0, [this, painted] { EndIfDone(painted); });
+            return;
+        }
+        painting_ = false;
+        roundGone_ = false;
+        const auto us = std::chrono::duration_cast<std::chrono::microseconds>(Clock::now() - *started_);
+        const std::string line = std::string(kind_) + " " + std::to_string(us.count()) + "\n";
+        if (write(fd_, line.data(), line.size()) < 0) std::perror("time_to_paint");
+        started_.reset();
     }
 
     int fd_;
@@ -88,6 +109,9 @@ private:
     // The window the action showed, if it showed one: the time ends at its first paint.
     QPointer<QWidget> shown_;
     bool painting_ = false;
+    // Whether the end has waited one round of the event loop, and a paint came meanwhile.
+    bool roundGone_ = false;
+    bool paintedSince_ = false;
 };
 
 void Install() {

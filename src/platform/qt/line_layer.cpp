@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QPainter>
+#include <QRectF>
 
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/kit_colors.h"
@@ -16,6 +17,27 @@ LineLayer::LineLayer(QWidget& container) : QWidget(&container), container_(conta
     lower();
 }
 
+void LineLayer::Add(const Line& line) {
+    lines_.push_back(&line);
+    strokes_[&line] = StrokeOf(line);
+}
+
+void LineLayer::Changed(const Line& line) {
+    const auto found = strokes_.find(&line);
+    if (found == strokes_.end()) return;
+    const Stroke now = StrokeOf(line);
+    if (now == found->second) return;
+    // Qt gathers the rectangles of all the lines a Calculate moves into one paint.
+    if (found->second.visible) update(found->second.Bounds());
+    if (now.visible) update(now.Bounds());
+    found->second = now;
+}
+
+void LineLayer::Clear() {
+    lines_.clear();
+    strokes_.clear();
+}
+
 void LineLayer::Cover() { setGeometry(ContentRect(container_)); }
 
 bool LineLayer::eventFilter(QObject* watched, QEvent* event) {
@@ -23,18 +45,31 @@ bool LineLayer::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
+LineLayer::Stroke LineLayer::StrokeOf(const Line& line) const {
+    QPen pen(ToQColor(line.color(), palette()), line.borderWidth());
+    if (line.style() == LineStyle::Dotted) pen.setStyle(Qt::DotLine);
+    // An odd width is centred on a pixel's middle, so a one-pixel line covers whole pixels.
+    const qreal shift = line.borderWidth() % 2 == 1 ? 0.5 : 0.0;
+    const QPointF offset(shift, shift);
+    return {line.Visible(), ToPixelPoint(line.X1(), line.Y1()) + offset, ToPixelPoint(line.X2(), line.Y2()) + offset,
+            pen};
+}
+
+QRect LineLayer::Stroke::Bounds() const {
+    // A square cap reaches half the width past each end, diagonally up to the whole width; the
+    // antialiasing one pixel more.
+    const qreal margin = pen.widthF() + 2;
+    return QRectF(from, to).normalized().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
 void LineLayer::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const Line* line : lines_) {
-        if (!line->Visible()) continue;
-        QPen pen(ToQColor(line->color(), palette()), line->borderWidth());
-        if (line->style() == LineStyle::Dotted) pen.setStyle(Qt::DotLine);
-        painter.setPen(pen);
-        // An odd width is centred on a pixel's middle, so a one-pixel line covers whole pixels.
-        const qreal shift = line->borderWidth() % 2 == 1 ? 0.5 : 0.0;
-        const QPointF offset(shift, shift);
-        painter.drawLine(ToPixelPoint(line->X1(), line->Y1()) + offset, ToPixelPoint(line->X2(), line->Y2()) + offset);
+        const Stroke stroke = StrokeOf(*line);
+        if (!stroke.visible) continue;
+        painter.setPen(stroke.pen);
+        painter.drawLine(stroke.from, stroke.to);
     }
 }
 

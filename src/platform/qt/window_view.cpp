@@ -174,7 +174,7 @@ QWidget* WindowView::WidgetOf(const Control& control) const {
 
 void WindowView::PropertyChanged(Control& control, Property property) {
     if (const auto line = lineLayer_.find(&control); line != lineLayer_.end()) {
-        line->second->update();
+        line->second->Changed(static_cast<const Line&>(control));
     } else if (QWidget* widget = WidgetOf(control)) {
         // A page's widgets exist before it first shows, so it shows whole.
         if (property == Property::Visible && control.Visible()) BuildShowing();
