@@ -24,10 +24,18 @@ void Key(TextBox& field, int code, const auto& edit) {
     edit(key);
 }
 
-std::string_view SelectedText(const TextBox& field) {
+// Puts the field's selection on the clipboard. A whole text goes as it is: a list of megabytes is
+// not copied on its way.
+void ClipboardSetSelection(const TextBox& field) {
+    Platform& platform = field.window().platform();
+    platform.ClipboardClear();
+    if (field.SelLength() == field.Length()) {
+        platform.ClipboardSetText(field.Text());
+        return;
+    }
     const std::string_view text = field.Text();
     const std::size_t from = utf8::Offset(text, field.SelStart());
-    return text.substr(from, utf8::Offset(text.substr(from), field.SelLength()));
+    platform.ClipboardSetText(std::string(text.substr(from, utf8::Offset(text.substr(from), field.SelLength()))));
 }
 
 // Each character (code point) of a UTF-8 text in turn.
@@ -114,22 +122,14 @@ void PersonPaste(TextBox& field, std::string text) {
 
 void PersonCopy(TextBox& field) {
     if (!Reachable(field) || field.SelLength() == 0) return;
-    Platform& platform = field.window().platform();
-    platform.ClipboardClear();
-    // The whole text goes as it is: a list of megabytes is not copied on its way.
-    if (field.SelLength() == field.Length())
-        platform.ClipboardSetText(field.Text());
-    else
-        platform.ClipboardSetText(std::string(SelectedText(field)));
+    ClipboardSetSelection(field);
 }
 
 void PersonCut(TextBox& field) {
     if (!Reachable(field)) return;
     FocusIfReachable(field);
     if (field.Locked() || field.SelLength() == 0) return;
-    Platform& platform = field.window().platform();
-    platform.ClipboardClear();
-    platform.ClipboardSetText(std::string(SelectedText(field)));
+    ClipboardSetSelection(field);
     field.ReplaceSelection("");
 }
 
