@@ -6,6 +6,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <cmath>
@@ -141,6 +142,7 @@ private slots:
     void everyPaletteControlIsReadableOnADarkDesktop();
     void theSchematicsLookTheSameOnEveryDesktop_data();
     void theSchematicsLookTheSameOnEveryDesktop();
+    void aFieldRepaintsItsFrameForItsFocusAndTheDesktopsPalette();
 
 private:
     QPalette light_;
@@ -217,6 +219,42 @@ void ColoursTest::theSchematicsLookTheSameOnEveryDesktop() {
     const QImage light = inside(light_);
     QCOMPARE(dark.size(), light.size());
     QVERIFY(dark == light);
+}
+
+// A field keeps a picture of its frame: the frame must show the focus coming and going, and a
+// desktop that turns light while the calculator runs.
+void ColoursTest::aFieldRepaintsItsFrameForItsFocusAndTheDesktopsPalette() {
+    Session s;
+    WindowView* view = Show(s, QStringLiteral("Option3"));
+    auto* field = s.Widget<QLineEdit>("LduMmInch(1)");
+    // The field's frame alone: the text inside it changes with the focus too (it is selected).
+    auto frame = [&] {
+        QImage shot = field->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const int width =
+            int(std::ceil(field->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * shot.devicePixelRatio()));
+        QPainter blank(&shot);
+        blank.resetTransform();
+        blank.fillRect(shot.rect().adjusted(width, width, -width, -width), Qt::black);
+        return shot;
+    };
+    s.Widget("LduMmInch(4)")->setFocus();
+    const QImage unfocused = frame();
+    field->setFocus();
+    const QImage focused = frame();
+    QVERIFY(focused != unfocused);
+    s.Widget("LduMmInch(4)")->setFocus();
+    QCOMPARE(frame(), unfocused);
+
+    QPalette light;
+    for (int group = 0; group < QPalette::NColorGroups; ++group)
+        for (int role = 0; role < QPalette::NColorRoles; ++role)
+            light.setColor(QPalette::ColorGroup(group), QPalette::ColorRole(role),
+                           light_.color(QPalette::ColorGroup(group), QPalette::ColorRole(role)));
+    QApplication::setPalette(light);
+    QCoreApplication::processEvents();
+    const QImage window = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const double contrast = TextContrast(Part(window, TextArea(*field, *view)));
+    QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
 }
 
 QTEST_MAIN(ColoursTest)

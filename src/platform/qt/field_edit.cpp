@@ -8,8 +8,10 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <cmath>
 
 #include "platform/qt/font_rule.h"
+#include "platform/qt/panel_style.h"
 
 namespace zc {
 
@@ -64,15 +66,42 @@ bool FieldEdit::CoversAWidget() const {
     return false;
 }
 
-// What Qt would have painted behind the field: the background of the nearest widget that fills
-// its own (the window at the latest).
-void FieldEdit::PaintBackdrop() {
-    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return;
+// The backdrop is what Qt would have painted behind the field: the background of the nearest
+// widget that fills its own (the window at the latest). The picture shows the same pixels only
+// where the field lies on whole device pixels, and only a backdrop of one colour is in it.
+bool FieldEdit::PaintPanel(const QStyleOptionFrame& panel) {
+    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return false;
     const QWidget* filler = parentWidget();
     while (!filler->isWindow() && !filler->autoFillBackground()) filler = filler->parentWidget();
+    const QBrush backdrop = filler->palette().brush(filler->backgroundRole());
+    const qreal ratio = devicePixelRatioF();
     QPainter painter(this);
-    painter.setBrushOrigin(-mapTo(filler, QPoint(0, 0)));
-    painter.fillRect(rect(), filler->palette().brush(filler->backgroundRole()));
+    if (dynamic_cast<const PanelStyle*>(style()) == nullptr || backdrop.style() != Qt::SolidPattern ||
+        ratio != std::floor(ratio)) {
+        painter.setBrushOrigin(-mapTo(filler, QPoint(0, 0)));
+        painter.fillRect(rect(), backdrop);
+        return false;
+    }
+    const PanelKey key{panel.rect,
+                       ratio,
+                       panel.state,
+                       panel.palette.cacheKey(),
+                       panel.palette.currentColorGroup(),
+                       panel.direction,
+                       panel.lineWidth,
+                       panel.midLineWidth,
+                       int(panel.features),
+                       backdrop.color().rgba()};
+    if (picture_.isNull() || key != pictureKey_) {
+        picture_ = QPixmap(size() * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(backdrop.color());
+        QPainter pictured(&picture_);
+        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &pictured, this);
+        pictureKey_ = key;
+    }
+    painter.drawPixmap(0, 0, picture_);
+    return true;
 }
 
 QRect FieldEdit::TextRoom() const {
@@ -101,16 +130,18 @@ void FieldEdit::ShowWindow(const QString& text, const TextWindow& window, int st
 bool FieldEdit::selectionMoved() const { return Current() != shown_; }
 
 void FieldEdit::paintEvent(QPaintEvent* event) {
-    PaintBackdrop();
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    panelPainted_ = PaintPanel(panel);
     const FittedText shown = Shown();
     if (shown.pixelSize == PixelSize(font()) && shown.text == text()) {
         QLineEdit::paintEvent(event);
+        panelPainted_ = false;
         return;
     }
     QPainter painter(this);
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    if (!panelPainted_) style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
+    panelPainted_ = false;
     QFont small = font();
     small.setPixelSize(shown.pixelSize);
     painter.setFont(small);

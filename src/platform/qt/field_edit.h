@@ -7,10 +7,15 @@
 // as a window of it (text_window.h).
 #include <QFont>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPixmap>
 #include <QString>
+#include <QStyle>
 #include <functional>
 
 #include "platform/qt/text_window.h"
+
+class QStyleOptionFrame;
 
 namespace zc {
 
@@ -24,7 +29,10 @@ FittedText FitText(const QString& text, const QFont& font, int room);
 
 // A field over no other widget paints every pixel of its rectangle itself, the window's
 // background first where its style leaves the corners open: a field repainted (a key, a result)
-// then repaints no frame, label or window behind it.
+// then repaints no frame, label or window behind it. Such a field keeps a picture of that
+// background with the style's panel on it and paints the picture, until anything the panel is
+// drawn from changes: the panel's antialiased rounded frame costs more to draw than the text, and
+// a key in one field repaints the fields it converts into.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -52,6 +60,9 @@ public:
     }
     void SetWriteHandler(std::function<void(const QString&)> handler) { writeHandler_ = std::move(handler); }
 
+    // Whether this paint of the field has painted its line edit's panel already (panel_style.h).
+    bool panelPainted() const { return panelPainted_; }
+
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
@@ -59,7 +70,22 @@ protected:
 private:
     QRect TextRoom() const;
     bool CoversAWidget() const;
-    void PaintBackdrop();
+    // Paints the backdrop of a field over no other widget and, where it can, the panel on it from
+    // the picture; whether it painted the panel.
+    bool PaintPanel(const QStyleOptionFrame& panel);
+
+    // What the picture of the panel was drawn from.
+    struct PanelKey {
+        QRect rect;
+        qreal ratio = 0;
+        QStyle::State state;
+        qint64 palette = 0;
+        QPalette::ColorGroup group = QPalette::Active;
+        Qt::LayoutDirection direction = Qt::LeftToRight;
+        int lineWidth = 0, midLineWidth = 0, features = 0;
+        QRgb backdrop = 0;
+        bool operator==(const PanelKey&) const = default;
+    };
 
     struct Selection {
         int cursor = 0, start = -1, length = 0;
@@ -69,6 +95,9 @@ private:
 
     TextWindow window_;
     Selection shown_;
+    PanelKey pictureKey_;
+    QPixmap picture_;
+    bool panelPainted_ = false;
     std::function<void(const QString&)> writeHandler_;
 };
 

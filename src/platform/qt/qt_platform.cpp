@@ -12,6 +12,7 @@
 #include "platform/qt/accessible_roles.h"
 #include "platform/qt/app_id.h"
 #include "platform/qt/ini_text.h"
+#include "platform/qt/panel_style.h"
 #include "platform/qt/qt_text.h"
 #include "platform/qt/settings_file.h"
 #include "platform/qt/settings_writer.h"
@@ -32,6 +33,7 @@ QtPlatform::QtPlatform(std::optional<NumberLocale> locale, const QString& catalo
       locale_(std::move(locale)),
       catalogue_(catalogue) {
     InstallAccessibleRoles();
+    UsePanelStyle();
 }
 
 void QtPlatform::ShowMain(Window& window) {
