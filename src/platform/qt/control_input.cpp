@@ -191,6 +191,14 @@ bool ControlInput::FieldKey(FieldEdit& edit, TextBox& field, const QKeyEvent& ke
     // A modifier alone types nothing; copying the selection for it would show the model's selection
     // again with the caret at its end, and a selection growing backwards would turn round.
     if (code == Qt::Key_Shift || code == Qt::Key_Control || code == Qt::Key_Alt || code == Qt::Key_Meta) return false;
+    // A key that types a character with no Ctrl, Alt or Meta is none of the keys below: it types
+    // at once, without the desktop's key bindings looked through for each of them.
+    const bool types = (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0;
+    if (types && Printable(key.text())) {
+        view_.Person([&] { CopySelection(edit, field); });
+        Type(field, key.text());
+        return true;
+    }
     if (MovesCaretOnly(key, edit)) return false;
     view_.Person([&] { CopySelection(edit, field); });
     if (key.matches(QKeySequence::Paste)) {
@@ -237,8 +245,7 @@ bool ControlInput::FieldKey(FieldEdit& edit, TextBox& field, const QKeyEvent& ke
         break;
     default:
         // Other shortcuts with Ctrl, Alt or Meta (undo, redo, ...) edit nothing.
-        if ((key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) == 0)
-            Type(field, key.text());
+        if (types) Type(field, key.text());
         break;
     }
     return true;

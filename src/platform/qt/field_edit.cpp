@@ -67,21 +67,33 @@ bool FieldEdit::CoversAWidget() const {
 }
 
 // The backdrop is what Qt would have painted behind the field: the background of the nearest
-// widget that fills its own (the window at the latest). The picture shows the same pixels only
-// where the field lies on whole device pixels, and only a backdrop of one colour is in it.
-bool FieldEdit::PaintPanel(const QStyleOptionFrame& panel) {
-    if (!testAttribute(Qt::WA_OpaquePaintEvent)) return false;
+// widget that fills its own (the window at the latest).
+const QWidget& FieldEdit::Filler() const {
     const QWidget* filler = parentWidget();
     while (!filler->isWindow() && !filler->autoFillBackground()) filler = filler->parentWidget();
-    const QBrush backdrop = filler->palette().brush(filler->backgroundRole());
-    const qreal ratio = devicePixelRatioF();
+    return *filler;
+}
+
+void FieldEdit::PaintBackdrop() {
+    const QWidget& filler = Filler();
     QPainter painter(this);
-    if (dynamic_cast<const PanelStyle*>(style()) == nullptr || backdrop.style() != Qt::SolidPattern ||
-        ratio != std::floor(ratio)) {
-        painter.setBrushOrigin(-mapTo(filler, QPoint(0, 0)));
-        painter.fillRect(rect(), backdrop);
-        return false;
-    }
+    painter.setBrushOrigin(-mapTo(&filler, QPoint(0, 0)));
+    painter.fillRect(rect(), filler.palette().brush(filler.backgroundRole()));
+}
+
+// The picture shows the same pixels only where the field lies on whole device pixels, and only a
+// backdrop of one colour is in it.
+bool FieldEdit::PaintsPicture() const {
+    const qreal ratio = devicePixelRatioF();
+    const QWidget& filler = Filler();
+    return testAttribute(Qt::WA_OpaquePaintEvent) && dynamic_cast<const PanelStyle*>(style()) != nullptr &&
+           filler.palette().brush(filler.backgroundRole()).style() == Qt::SolidPattern && ratio == std::floor(ratio);
+}
+
+void FieldEdit::PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, const QStyle& style) const {
+    const QWidget& filler = Filler();
+    const QColor backdrop = filler.palette().color(filler.backgroundRole());
+    const qreal ratio = devicePixelRatioF();
     const PanelKey key{panel.rect,
                        ratio,
                        panel.state,
@@ -91,17 +103,16 @@ bool FieldEdit::PaintPanel(const QStyleOptionFrame& panel) {
                        panel.lineWidth,
                        panel.midLineWidth,
                        int(panel.features),
-                       backdrop.color().rgba()};
+                       backdrop.rgba()};
     if (picture_.isNull() || key != pictureKey_) {
         picture_ = QPixmap(size() * ratio);
         picture_.setDevicePixelRatio(ratio);
-        picture_.fill(backdrop.color());
+        picture_.fill(backdrop);
         QPainter pictured(&picture_);
-        style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &pictured, this);
+        style.drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &pictured, this);
         pictureKey_ = key;
     }
     painter.drawPixmap(0, 0, picture_);
-    return true;
 }
 
 QRect FieldEdit::TextRoom() const {
@@ -130,18 +141,16 @@ void FieldEdit::ShowWindow(const QString& text, const TextWindow& window, int st
 bool FieldEdit::selectionMoved() const { return Current() != shown_; }
 
 void FieldEdit::paintEvent(QPaintEvent* event) {
-    QStyleOptionFrame panel;
-    initStyleOption(&panel);
-    panelPainted_ = PaintPanel(panel);
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !PaintsPicture()) PaintBackdrop();
     const FittedText shown = Shown();
     if (shown.pixelSize == PixelSize(font()) && shown.text == text()) {
         QLineEdit::paintEvent(event);
-        panelPainted_ = false;
         return;
     }
     QPainter painter(this);
-    if (!panelPainted_) style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
-    panelPainted_ = false;
+    QStyleOptionFrame panel;
+    initStyleOption(&panel);
+    style()->drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &painter, this);
     QFont small = font();
     small.setPixelSize(shown.pixelSize);
     painter.setFont(small);

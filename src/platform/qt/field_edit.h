@@ -15,6 +15,7 @@
 
 #include "platform/qt/text_window.h"
 
+class QPainter;
 class QStyleOptionFrame;
 
 namespace zc {
@@ -60,8 +61,12 @@ public:
     }
     void SetWriteHandler(std::function<void(const QString&)> handler) { writeHandler_ = std::move(handler); }
 
-    // Whether this paint of the field has painted its line edit's panel already (panel_style.h).
-    bool panelPainted() const { return panelPainted_; }
+    // Whether the field paints its line edit's panel from its picture (the style asks,
+    // panel_style.h): a field over no other widget, where the picture shows the same pixels.
+    bool PaintsPicture() const;
+    // Paints the picture: the backdrop with the panel on it, drawn anew with `style` when anything
+    // it is drawn from has changed.
+    void PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, const QStyle& style) const;
 
 protected:
     bool event(QEvent* event) override;
@@ -70,9 +75,8 @@ protected:
 private:
     QRect TextRoom() const;
     bool CoversAWidget() const;
-    // Paints the backdrop of a field over no other widget and, where it can, the panel on it from
-    // the picture; whether it painted the panel.
-    bool PaintPanel(const QStyleOptionFrame& panel);
+    const QWidget& Filler() const;
+    void PaintBackdrop();
 
     // What the picture of the panel was drawn from.
     struct PanelKey {
@@ -95,9 +99,9 @@ private:
 
     TextWindow window_;
     Selection shown_;
-    PanelKey pictureKey_;
-    QPixmap picture_;
-    bool panelPainted_ = false;
+    // The picture is drawn while the style paints, which sees the field as const.
+    mutable PanelKey pictureKey_;
+    mutable QPixmap picture_;
     std::function<void(const QString&)> writeHandler_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/panel_style.h"
 
 #include <QApplication>
+#include <QStyleOptionFrame>
 
 #include "platform/qt/field_edit.h"
 
@@ -10,7 +11,11 @@ void PanelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* opt
                                const QWidget* widget) const {
     if (element == PE_PanelLineEdit) {
         const auto* field = dynamic_cast<const FieldEdit*>(widget);
-        if (field != nullptr && field->panelPainted()) return;
+        const auto* panel = qstyleoption_cast<const QStyleOptionFrame*>(option);
+        if (field != nullptr && panel != nullptr && field->PaintsPicture()) {
+            field->PaintPicture(*painter, *panel, *baseStyle());
+            return;
+        }
     }
     QProxyStyle::drawPrimitive(element, option, painter, widget);
 }

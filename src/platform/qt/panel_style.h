@@ -1,6 +1,6 @@
 #pragma once
-// The application's style: the desktop's own, except that a field which has already painted its
-// line edit's panel (from a picture of it, field_edit.h) is not painted over a second time.
+// The application's style: the desktop's own, except that a field which keeps a picture of its
+// line edit's panel (field_edit.h) paints the panel from it.
 #include <QProxyStyle>
 
 namespace zc {
