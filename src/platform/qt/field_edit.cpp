@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -90,6 +91,15 @@ bool FieldEdit::PaintsPicture() const {
            filler.palette().brush(filler.backgroundRole()).style() == Qt::SolidPattern && ratio == std::floor(ratio);
 }
 
+QString FieldEdit::PanelKey::Name() const {
+    QString name = QStringLiteral("zc-field-panel");
+    for (const qint64 part : {qint64(rect.x()), qint64(rect.y()), qint64(rect.width()), qint64(rect.height()),
+                              qint64(ratio), qint64(state), palette, qint64(group), qint64(direction),
+                              qint64(lineWidth), qint64(midLineWidth), qint64(features), qint64(backdrop)})
+        name += QLatin1Char(' ') + QString::number(part);
+    return name;
+}
+
 void FieldEdit::PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, const QStyle& style) const {
     const QWidget& filler = Filler();
     const QColor backdrop = filler.palette().color(filler.backgroundRole());
@@ -105,11 +115,16 @@ void FieldEdit::PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, 
                        int(panel.features),
                        backdrop.rgba()};
     if (picture_.isNull() || key != pictureKey_) {
-        picture_ = QPixmap(size() * ratio);
-        picture_.setDevicePixelRatio(ratio);
-        picture_.fill(backdrop);
-        QPainter pictured(&picture_);
-        style.drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &pictured, this);
+        // Fields alike, most of a window's, share one picture.
+        const QString name = key.Name();
+        if (!QPixmapCache::find(name, &picture_)) {
+            picture_ = QPixmap(size() * ratio);
+            picture_.setDevicePixelRatio(ratio);
+            picture_.fill(backdrop);
+            QPainter pictured(&picture_);
+            style.drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &pictured, this);
+            QPixmapCache::insert(name, picture_);
+        }
         pictureKey_ = key;
     }
     painter.drawPixmap(0, 0, picture_);

@@ -89,6 +89,8 @@ private:
         int lineWidth = 0, midLineWidth = 0, features = 0;
         QRgb backdrop = 0;
         bool operator==(const PanelKey&) const = default;
+        // The picture's name in Qt's pixmap cache.
+        QString Name() const;
     };
 
     struct Selection {
@@ -99,7 +101,8 @@ private:
 
     TextWindow window_;
     Selection shown_;
-    // The picture is drawn while the style paints, which sees the field as const.
+    // The picture, drawn while the style paints, which sees the field as const; the field holds it
+    // for the pixmap cache may drop it.
     mutable PanelKey pictureKey_;
     mutable QPixmap picture_;
     std::function<void(const QString&)> writeHandler_;
