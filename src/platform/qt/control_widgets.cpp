@@ -227,9 +227,11 @@ void ShowProperty(QWidget& widget, const Control& control, Property property) {
 }
 
 void ShowAllProperties(QWidget& widget, const Control& control) {
+    // The geometry before the visibility: a widget shown with no size of its own yet is first sized
+    // to fit its contents, which lays out a label's whole text for a size then thrown away.
     for (Property p : {Property::Range, Property::Value, Property::Text, Property::Caption, Property::Locked,
                        Property::ToolTip, Property::AccessibleName, Property::AccessibleDescription, Property::Enabled,
-                       Property::Visible, Property::Geometry})
+                       Property::Geometry, Property::Visible})
         ShowProperty(widget, control, p);
 }
 
