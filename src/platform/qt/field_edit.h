@@ -30,10 +30,10 @@ FittedText FitText(const QString& text, const QFont& font, int room);
 
 // A field over no other widget paints every pixel of its rectangle itself, the window's
 // background first where its style leaves the corners open: a field repainted (a key, a result)
-// then repaints no frame, label or window behind it. Such a field keeps a picture of that
-// background with the style's panel on it and paints the picture, until anything the panel is
-// drawn from changes: the panel's antialiased rounded frame costs more to draw than the text, and
-// a key in one field repaints the fields it converts into.
+// then repaints no frame, label or window behind it. Such a field paints that background with the
+// style's panel on it from a picture, which fields alike share and which is drawn again only when
+// anything the panel is drawn from changes: the panel's antialiased rounded frame costs more to
+// draw than the text, and a key in one field repaints the fields it converts into.
 class FieldEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
