@@ -146,6 +146,16 @@ double MedianRatio(const Program& p, const Program& other, Figures figures) {
 
 double OwnTime(const Program& p) { return Median(p.ownModel) + Median(p.ownWindow); }
 
+// "P / OTHER: start-up …, CPU …, peak memory …" with the memory ratio to `memoryDigits` decimals;
+// the caller goes on with the rest of the line.
+void PrintRatios(const Program& p, const Program& other, int memoryDigits) {
+    std::printf(
+        "%s / %s: start-up %.3f (round by round %.3f), CPU %.3f (%.3f), peak memory %.*f; ", p.name.c_str(),
+        other.name.c_str(), Median(p.milliseconds) / Median(other.milliseconds),
+        MedianRatio(p, other, &Program::milliseconds), Median(p.cpuMilliseconds) / Median(other.cpuMilliseconds),
+        MedianRatio(p, other, &Program::cpuMilliseconds), memoryDigits, Median(p.megabytes) / Median(other.megabytes));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -176,30 +186,20 @@ int main(int argc, char* argv[]) {
     const Program& baseline = programs[0];
     for (std::size_t k = 1; k < programs.size(); ++k) {
         const Program& p = programs[k];
-        std::printf(
-            "%s / %s: start-up %.3f (round by round %.3f), CPU %.3f (%.3f), peak memory %.2f; "
-            "excess %.1f ms, CPU %.1f ms (medians of the rounds)\n",
-            p.name.c_str(), baseline.name.c_str(), Median(p.milliseconds) / Median(baseline.milliseconds),
-            MedianRatio(p, baseline, &Program::milliseconds),
-            Median(p.cpuMilliseconds) / Median(baseline.cpuMilliseconds),
-            MedianRatio(p, baseline, &Program::cpuMilliseconds), Median(p.megabytes) / Median(baseline.megabytes),
-            MedianExcess(p, baseline, &Program::milliseconds), MedianExcess(p, baseline, &Program::cpuMilliseconds));
+        PrintRatios(p, baseline, 2);
+        std::printf("excess %.1f ms, CPU %.1f ms (medians of the rounds)\n",
+                    MedianExcess(p, baseline, &Program::milliseconds),
+                    MedianExcess(p, baseline, &Program::cpuMilliseconds));
     }
     for (std::size_t k = 2; k < programs.size(); ++k) {
         const Program& p = programs[k];
         const Program& reference = programs[1];
-        std::printf(
-            "%s / %s: start-up %.3f (round by round %.3f), CPU %.3f (%.3f), peak memory %.3f; "
-            "excess over %s %.2f, in CPU time %.2f",
-            p.name.c_str(), reference.name.c_str(), Median(p.milliseconds) / Median(reference.milliseconds),
-            MedianRatio(p, reference, &Program::milliseconds),
-            Median(p.cpuMilliseconds) / Median(reference.cpuMilliseconds),
-            MedianRatio(p, reference, &Program::cpuMilliseconds), Median(p.megabytes) / Median(reference.megabytes),
-            baseline.name.c_str(),
-            MedianExcess(p, baseline, &Program::milliseconds) /
-                MedianExcess(reference, baseline, &Program::milliseconds),
-            MedianExcess(p, baseline, &Program::cpuMilliseconds) /
-                MedianExcess(reference, baseline, &Program::cpuMilliseconds));
+        PrintRatios(p, reference, 3);
+        std::printf("excess over %s %.2f, in CPU time %.2f", baseline.name.c_str(),
+                    MedianExcess(p, baseline, &Program::milliseconds) /
+                        MedianExcess(reference, baseline, &Program::milliseconds),
+                    MedianExcess(p, baseline, &Program::cpuMilliseconds) /
+                        MedianExcess(reference, baseline, &Program::cpuMilliseconds));
         if (!p.ownModel.empty() && !reference.ownModel.empty())
             std::printf(", own start-up %.2f", OwnTime(p) / OwnTime(reference));
         std::printf("\n");
