@@ -10,6 +10,7 @@
 
 #include "controls/user_input.h"
 #include "platform/qt/app_icon.h"
+#include "platform/qt/backing_store.h"
 #include "platform/qt/control_input.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/font_rule.h"
@@ -153,6 +154,7 @@ void WindowView::Show() {
         dialog->open();
     else
         shell().show();
+    PrepareBackingStore(shell());
 }
 
 void WindowView::Person(const std::function<void()>& action) {
