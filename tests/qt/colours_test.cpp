@@ -12,6 +12,7 @@
 #include <cmath>
 #include <map>
 
+#include "dialogs/frm_about.h"
 #include "platform/qt/app_icon.h"
 #include "qt_session.h"
 
@@ -143,6 +144,8 @@ private slots:
     void theSchematicsLookTheSameOnEveryDesktop_data();
     void theSchematicsLookTheSameOnEveryDesktop();
     void aFieldRepaintsItsFrameForItsFocusAndTheDesktopsPalette();
+    void aLabelRepaintsForItsCaptionAndTheDesktopsPalette();
+    void aLineMovedUnderALabelShowsThroughIt();
 
 private:
     QPalette light_;
@@ -255,6 +258,50 @@ void ColoursTest::aFieldRepaintsItsFrameForItsFocusAndTheDesktopsPalette() {
     const QImage window = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const double contrast = TextContrast(Part(window, TextArea(*field, *view)));
     QVERIFY2(contrast >= 4.5, qPrintable(QString::number(contrast)));
+}
+
+// A label keeps a picture of its caption on its backdrop: a new caption, the caption it had before
+// and a desktop that turns light while the calculator runs must all show.
+void ColoursTest::aLabelRepaintsForItsCaptionAndTheDesktopsPalette() {
+    Session s;
+    auto* label = s.Widget("LabelMessage");
+    auto shot = [&] { return label->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    const QImage start = shot();
+    s.form.LabelMessage.SetCaption("Slope 1-2 = 0.5");
+    QVERIFY(shot() != start);
+    s.form.LabelMessage.SetCaption("Error B = 0");
+    QCOMPARE(shot(), start);
+
+    QApplication::setPalette(light_);
+    QCoreApplication::processEvents();
+    const QImage light = shot();
+    QVERIFY2(Luminance(Background(light)) > 0.5, qPrintable(Background(light).name()));
+    QVERIFY2(TextContrast(light) >= 4.5, qPrintable(QString::number(TextContrast(light))));
+}
+
+// A label over no line paints what lies under it itself: About's separator moved across its
+// paragraph must show through it, and the dialog look as it does with every label and field
+// letting what lies under it show through.
+void ColoursTest::aLineMovedUnderALabelShowsThroughIt() {
+    Session s;
+    WindowView* about = Show(s, QStringLiteral("frmAbout"));
+    auto shot = [&] { return about->grab().toImage().convertToFormat(QImage::Format_RGB32); };
+    auto showingThrough = [&] {
+        for (QWidget* over : about->findChildren<QWidget*>()) over->setAttribute(Qt::WA_OpaquePaintEvent, false);
+        const QImage through = shot();
+        // Shown afresh, each asks again whether anything lies under it.
+        about->hide();
+        about->show();
+        return through;
+    };
+    const QImage before = shot();
+    QCOMPARE(before, showingThrough());
+    auto& dialog = static_cast<frmAbout&>(*about->window());
+    dialog.Line1(0).SetPoints(1200, 800, 5000, 1500);
+    const QImage crossed = shot();
+    QCOMPARE(crossed, showingThrough());
+    const QRect paragraph = TextArea(*s.Widget("lblDescription", about), *about);
+    QVERIFY(Part(crossed, paragraph) != Part(before, paragraph));
 }
 
 QTEST_MAIN(ColoursTest)

@@ -1,9 +1,13 @@
 #include "platform/qt/caption_widgets.h"
 
+#include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <qdrawutil.h>
+
+#include "platform/qt/backdrop.h"
 
 namespace zc {
 
@@ -15,10 +19,79 @@ constexpr int kCaptionGap = 2;
 constexpr int kBorderWidth = 2;
 }  // namespace
 
-void CaptionLabel::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
+bool CaptionLabel::event(QEvent* event) {
+    if (ChangesWhatIsUnder(*event)) setAttribute(Qt::WA_OpaquePaintEvent, !CoversASibling(*this, false));
+    return QLabel::event(event);
+}
+
+bool CaptionLabel::PaintsPicture() const {
+    return testAttribute(Qt::WA_OpaquePaintEvent) && palette().brush(foregroundRole()).style() == Qt::SolidPattern &&
+           PictureMatches(*this);
+}
+
+void CaptionLabel::DrawCaption(QPainter& painter) const {
     const int flags = static_cast<int>(alignment()) | Qt::TextWordWrap | Qt::TextShowMnemonic;
     style()->drawItemText(&painter, contentsRect(), flags, palette(), isEnabled(), text(), foregroundRole());
+}
+
+CaptionLabel::PictureKey CaptionLabel::Key() const {
+    const QPalette& colours = palette();
+    const QWidget& filler = BackdropFiller(*this);
+    return {text(),
+            font(),
+            size(),
+            devicePixelRatioF(),
+            contentsRect(),
+            static_cast<int>(alignment()),
+            isEnabled(),
+            layoutDirection(),
+            colours.color(foregroundRole()).rgba(),
+            colours.color(QPalette::Light).rgba(),
+            colours.color(QPalette::Disabled, foregroundRole()).rgba(),
+            filler.palette().color(filler.backgroundRole()).rgba(),
+            style()};
+}
+
+QString CaptionLabel::PictureKey::Name() const {
+    QString name = QStringLiteral("zc-caption");
+    for (const qint64 part :
+         {qint64(size.width()), qint64(size.height()), qint64(ratio), qint64(room.x()), qint64(room.y()),
+          qint64(room.width()), qint64(room.height()), qint64(flags), qint64(enabled), qint64(direction), qint64(ink),
+          qint64(light), qint64(disabledInk), qint64(backdrop), qint64(reinterpret_cast<quintptr>(style))})
+        name += QLatin1Char(' ') + QString::number(part);
+    // The font's key and the text last: neither holds a line break before the text.
+    return name + QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
+}
+
+void CaptionLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    if (!PaintsPicture()) {
+        if (testAttribute(Qt::WA_OpaquePaintEvent)) PaintBackdrop(painter, *this);
+        DrawCaption(painter);
+        return;
+    }
+    PictureKey key = Key();
+    if (picture_.isNull() || key != pictureKey_) {
+        // Labels alike, the same caption at every opening of a dialog, share one picture.
+        const QString name = key.Name();
+        if (!QPixmapCache::find(name, &picture_)) {
+            picture_ = QPixmap(size() * key.ratio);
+            picture_.setDevicePixelRatio(key.ratio);
+            picture_.fill(QColor::fromRgba(key.backdrop));
+            // Set up as Qt sets up a painter on a widget.
+            QPainter pictured(&picture_);
+            pictured.setLayoutDirection(layoutDirection());
+            pictured.setFont(font());
+            pictured.setPen(palette().color(foregroundRole()));
+            pictured.setBrush(palette().brush(backgroundRole()));
+            pictured.setBackground(palette().brush(backgroundRole()));
+            DrawCaption(pictured);
+            pictured.end();
+            QPixmapCache::insert(name, picture_);
+        }
+        pictureKey_ = std::move(key);
+    }
+    painter.drawPixmap(0, 0, picture_);
 }
 
 // A field or label inside repaints the frame behind it, seldom its border or caption: only the

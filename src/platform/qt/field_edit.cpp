@@ -3,14 +3,13 @@
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetrics>
-#include <QLabel>
 #include <QPainter>
 #include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
-#include <cmath>
 
+#include "platform/qt/backdrop.h"
 #include "platform/qt/font_rule.h"
 #include "platform/qt/panel_style.h"
 
@@ -48,47 +47,13 @@ FittedText FitText(const QString& text, const QFont& font, int room) {
 }
 
 bool FieldEdit::event(QEvent* event) {
-    if (event->type() == QEvent::Move || event->type() == QEvent::Resize || event->type() == QEvent::Show)
-        setAttribute(Qt::WA_OpaquePaintEvent, !CoversAWidget());
+    if (ChangesWhatIsUnder(*event)) setAttribute(Qt::WA_OpaquePaintEvent, !CoversASibling(*this, true));
     return QLineEdit::event(event);
 }
 
-// Whether a widget under the field shows through it: a field or a picture it overlaps. A label
-// above a field may reach a pixel into it where twips round, but its text stays above the field.
-bool FieldEdit::CoversAWidget() const {
-    // Siblings are listed from the bottom up.
-    for (const QObject* child : parentWidget()->children()) {
-        if (child == this) break;
-        const auto* under = qobject_cast<const QWidget*>(child);
-        if (under != nullptr && !under->isHidden() && qobject_cast<const QLabel*>(under) == nullptr &&
-            under->geometry().intersects(geometry()))
-            return true;
-    }
-    return false;
-}
-
-// The backdrop is what Qt would have painted behind the field: the background of the nearest
-// widget that fills its own (the window at the latest).
-const QWidget& FieldEdit::Filler() const {
-    const QWidget* filler = parentWidget();
-    while (!filler->isWindow() && !filler->autoFillBackground()) filler = filler->parentWidget();
-    return *filler;
-}
-
-void FieldEdit::PaintBackdrop() {
-    const QWidget& filler = Filler();
-    QPainter painter(this);
-    painter.setBrushOrigin(-mapTo(&filler, QPoint(0, 0)));
-    painter.fillRect(rect(), filler.palette().brush(filler.backgroundRole()));
-}
-
-// The picture shows the same pixels only where the field lies on whole device pixels, and only a
-// backdrop of one colour is in it.
 bool FieldEdit::PaintsPicture() const {
-    const qreal ratio = devicePixelRatioF();
-    const QWidget& filler = Filler();
     return testAttribute(Qt::WA_OpaquePaintEvent) && dynamic_cast<const PanelStyle*>(style()) != nullptr &&
-           filler.palette().brush(filler.backgroundRole()).style() == Qt::SolidPattern && ratio == std::floor(ratio);
+           PictureMatches(*this);
 }
 
 QString FieldEdit::PanelKey::Name() const {
@@ -101,7 +66,7 @@ QString FieldEdit::PanelKey::Name() const {
 }
 
 void FieldEdit::PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, const QStyle& style) const {
-    const QWidget& filler = Filler();
+    const QWidget& filler = BackdropFiller(*this);
     const QColor backdrop = filler.palette().color(filler.backgroundRole());
     const qreal ratio = devicePixelRatioF();
     const PanelKey key{panel.rect,
@@ -156,7 +121,10 @@ void FieldEdit::ShowWindow(const QString& text, const TextWindow& window, int st
 bool FieldEdit::selectionMoved() const { return Current() != shown_; }
 
 void FieldEdit::paintEvent(QPaintEvent* event) {
-    if (testAttribute(Qt::WA_OpaquePaintEvent) && !PaintsPicture()) PaintBackdrop();
+    if (testAttribute(Qt::WA_OpaquePaintEvent) && !PaintsPicture()) {
+        QPainter backdrop(this);
+        PaintBackdrop(backdrop, *this);
+    }
     const FittedText shown = Shown();
     if (shown.pixelSize == PixelSize(font()) && shown.text == text()) {
         QLineEdit::paintEvent(event);

@@ -74,9 +74,6 @@ protected:
 
 private:
     QRect TextRoom() const;
-    bool CoversAWidget() const;
-    const QWidget& Filler() const;
-    void PaintBackdrop();
 
     // What the picture of the panel was drawn from.
     struct PanelKey {

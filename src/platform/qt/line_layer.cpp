@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QRectF>
 
+#include "platform/qt/backdrop.h"
 #include "platform/qt/control_widgets.h"
 #include "platform/qt/kit_colors.h"
 #include "platform/qt/twips.h"
@@ -19,7 +20,9 @@ LineLayer::LineLayer(QWidget& container) : QWidget(&container), container_(conta
 
 void LineLayer::Add(const Line& line) {
     lines_.push_back(&line);
-    strokes_[&line] = StrokeOf(line);
+    const Stroke stroke = StrokeOf(line);
+    strokes_[&line] = stroke;
+    if (stroke.visible) TellSiblingsAbove(*this, stroke.Bounds().translated(pos()));
 }
 
 void LineLayer::Changed(const Line& line) {
@@ -27,10 +30,24 @@ void LineLayer::Changed(const Line& line) {
     if (found == strokes_.end()) return;
     const Stroke now = StrokeOf(line);
     if (now == found->second) return;
-    // Qt gathers the rectangles of all the lines a Calculate moves into one paint.
-    if (found->second.visible) update(found->second.Bounds());
-    if (now.visible) update(now.Bounds());
+    const Stroke before = found->second;
     found->second = now;
+    // Qt gathers the rectangles of all the lines a Calculate moves into one paint.
+    for (const Stroke& stroke : {before, now}) {
+        if (!stroke.visible) continue;
+        update(stroke.Bounds());
+        TellSiblingsAbove(*this, stroke.Bounds().translated(pos()));
+    }
+}
+
+bool LineLayer::PaintsWithin(const QRect& place) const {
+    const QRect inLayer = place.translated(-pos());
+    for (const Line* line : lines_) {
+        const auto stroke = strokes_.find(line);
+        if (stroke != strokes_.end() && stroke->second.visible && stroke->second.Bounds().intersects(inLayer))
+            return true;
+    }
+    return false;
 }
 
 void LineLayer::Clear() {

@@ -22,6 +22,9 @@ public:
     void Changed(const Line& line);
     // The window has unloaded: its shapes may go away before the layer does.
     void Clear();
+    // Whether a line paints within `place` (in the container's coordinates). The widgets over a
+    // place a line moves into or out of are told (backdrop.h).
+    bool PaintsWithin(const QRect& place) const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
