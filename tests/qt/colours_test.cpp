@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <cmath>
@@ -261,7 +262,8 @@ void ColoursTest::aFieldRepaintsItsFrameForItsFocusAndTheDesktopsPalette() {
 }
 
 // A label keeps a picture of its caption on its backdrop: a new caption, the caption it had before
-// and a desktop that turns light while the calculator runs must all show.
+// and a desktop that turns light while the calculator runs must all show, and captions that keep
+// changing must not fill the pixmap cache.
 void ColoursTest::aLabelRepaintsForItsCaptionAndTheDesktopsPalette() {
     Session s;
     auto* label = s.Widget("LabelMessage");
@@ -271,6 +273,19 @@ void ColoursTest::aLabelRepaintsForItsCaptionAndTheDesktopsPalette() {
     QVERIFY(shot() != start);
     s.form.LabelMessage.SetCaption("Error B = 0");
     QCOMPARE(shot(), start);
+
+    // The message line shows a new text at most Calculates: its pictures must not push the
+    // others (the fields', the style's) out of the pixmap cache.
+    const QString kept = QStringLiteral("zc-test-kept");
+    QPixmap marker(8, 8);
+    marker.fill(Qt::red);
+    QPixmapCache::insert(kept, marker);
+    for (int k = 0; k < 600; ++k) {
+        s.form.LabelMessage.SetCaption("Slope 1-2 = " + std::to_string(k));
+        shot();
+    }
+    QVERIFY(QPixmapCache::find(kept, &marker));
+    QPixmapCache::remove(kept);
 
     QApplication::setPalette(light_);
     QCoreApplication::processEvents();

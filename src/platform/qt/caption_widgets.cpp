@@ -72,9 +72,13 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
     }
     PictureKey key = Key();
     if (picture_.isNull() || key != pictureKey_) {
-        // Labels alike, the same caption at every opening of a dialog, share one picture.
-        const QString name = key.Name();
-        if (!QPixmapCache::find(name, &picture_)) {
+        // Labels alike, the same caption at every opening of a dialog, share one picture. Only
+        // the caption a label first shows is shared: the message line's would fill the cache with
+        // pictures of texts that seldom show again.
+        if (!firstCaption_) firstCaption_ = key.text;
+        const bool shared = key.text == *firstCaption_;
+        const QString name = shared ? key.Name() : QString();
+        if (!shared || !QPixmapCache::find(name, &picture_)) {
             picture_ = QPixmap(size() * key.ratio);
             picture_.setDevicePixelRatio(key.ratio);
             picture_.fill(QColor::fromRgba(key.backdrop));
@@ -87,7 +91,7 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
             pictured.setBackground(palette().brush(backgroundRole()));
             DrawCaption(pictured);
             pictured.end();
-            QPixmapCache::insert(name, picture_);
+            if (shared) QPixmapCache::insert(name, picture_);
         }
         pictureKey_ = std::move(key);
     }

@@ -9,13 +9,14 @@
 #include <QPixmap>
 #include <QRgb>
 #include <QString>
+#include <optional>
 
 class QStyle;
 
 namespace zc {
 
-// A label over no other widget paints its backdrop with its caption on it from a picture, which
-// labels alike share and which is drawn again only when anything the caption is drawn from
+// A label over no line or other widget paints its backdrop with its caption on it from a picture,
+// which labels alike share and which is drawn again only when anything the caption is drawn from
 // changes: a dialog is built afresh at every opening with the same captions, and laying a
 // paragraph out and shaping it costs more than the rest of the dialog's first paint.
 class CaptionLabel : public QLabel {
@@ -51,6 +52,7 @@ private:
     PictureKey pictureKey_;
     // Held by the label, for the pixmap cache may drop it.
     QPixmap picture_;
+    std::optional<QString> firstCaption_;
 };
 
 class CaptionFrame : public QGroupBox {
