@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QWidget>
 #include <cmath>
 
@@ -65,6 +66,28 @@ bool PictureMatches(const QWidget& widget) {
     const qreal ratio = widget.devicePixelRatioF();
     const QWidget& filler = BackdropFiller(widget);
     return filler.palette().brush(filler.backgroundRole()).style() == Qt::SolidPattern && ratio == std::floor(ratio);
+}
+
+QPixmap BackdropPicture(const QWidget& widget, const QColor& backdrop, const QString& name,
+                        const std::function<void(QPainter&)>& draw) {
+    QPixmap picture;
+    if (!name.isEmpty() && QPixmapCache::find(name, &picture)) return picture;
+    const qreal ratio = widget.devicePixelRatioF();
+    picture = QPixmap(widget.size() * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(backdrop);
+    {
+        QPainter painter(&picture);
+        draw(painter);
+    }
+    if (!name.isEmpty()) QPixmapCache::insert(name, picture);
+    return picture;
+}
+
+QString PictureName(QStringView kind, std::initializer_list<qint64> parts) {
+    QString name = kind.toString();
+    for (const qint64 part : parts) name += QLatin1Char(' ') + QString::number(part);
+    return name;
 }
 
 }  // namespace zc

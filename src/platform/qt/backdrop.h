@@ -3,7 +3,13 @@
 // paints every pixel of its rectangle, the background Qt would have painted behind it first, so
 // that a repaint of it repaints nothing behind it, and it can paint itself from a picture.
 #include <QEvent>
+#include <QPixmap>
+#include <QString>
+#include <QStringView>
+#include <functional>
+#include <initializer_list>
 
+class QColor;
 class QPainter;
 class QRect;
 class QWidget;
@@ -36,5 +42,13 @@ void PaintBackdrop(QPainter& painter, const QWidget& widget);
 // backdrop of one colour is in a picture, and only a widget on whole device pixels (not at a
 // scale like 150 %) is painted the same.
 bool PictureMatches(const QWidget& widget);
+
+// A picture of `widget`'s rectangle at its scale: `backdrop` with what `draw` paints on it. One
+// with a `name` is shared through Qt's pixmap cache, taken from there if drawn before; one with
+// none is drawn for the widget alone.
+QPixmap BackdropPicture(const QWidget& widget, const QColor& backdrop, const QString& name,
+                        const std::function<void(QPainter&)>& draw);
+// A picture's name in the pixmap cache: its kind and the numbers it is drawn from.
+QString PictureName(QStringView kind, std::initializer_list<qint64> parts);
 
 }  // namespace zc

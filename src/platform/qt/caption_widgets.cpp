@@ -3,7 +3,6 @@
 #include <QEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QStyle>
 #include <qdrawutil.h>
 
@@ -53,14 +52,11 @@ CaptionLabel::PictureKey CaptionLabel::Key() const {
 }
 
 QString CaptionLabel::PictureKey::Name() const {
-    QString name = QStringLiteral("zc-caption");
-    for (const qint64 part :
-         {qint64(size.width()), qint64(size.height()), qint64(ratio), qint64(room.x()), qint64(room.y()),
-          qint64(room.width()), qint64(room.height()), qint64(flags), qint64(enabled), qint64(direction), qint64(ink),
-          qint64(light), qint64(disabledInk), qint64(backdrop), qint64(reinterpret_cast<quintptr>(style))})
-        name += QLatin1Char(' ') + QString::number(part);
     // The font's key and the text last: neither holds a line break before the text.
-    return name + QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
+    return PictureName(u"zc-caption", {size.width(), size.height(), qint64(ratio), room.x(), room.y(), room.width(),
+                                       room.height(), flags, enabled, direction, ink, light, disabledInk, backdrop,
+                                       qint64(reinterpret_cast<quintptr>(style))}) +
+           QLatin1Char(' ') + font.key() + QLatin1Char('\n') + text;
 }
 
 void CaptionLabel::paintEvent(QPaintEvent*) {
@@ -77,22 +73,16 @@ void CaptionLabel::paintEvent(QPaintEvent*) {
         // pictures of texts that seldom show again.
         if (!firstCaption_) firstCaption_ = key.text;
         const bool shared = key.text == *firstCaption_;
-        const QString name = shared ? key.Name() : QString();
-        if (!shared || !QPixmapCache::find(name, &picture_)) {
-            picture_ = QPixmap(size() * key.ratio);
-            picture_.setDevicePixelRatio(key.ratio);
-            picture_.fill(QColor::fromRgba(key.backdrop));
-            // Set up as Qt sets up a painter on a widget.
-            QPainter pictured(&picture_);
-            pictured.setLayoutDirection(layoutDirection());
-            pictured.setFont(font());
-            pictured.setPen(palette().color(foregroundRole()));
-            pictured.setBrush(palette().brush(backgroundRole()));
-            pictured.setBackground(palette().brush(backgroundRole()));
-            DrawCaption(pictured);
-            pictured.end();
-            if (shared) QPixmapCache::insert(name, picture_);
-        }
+        picture_ = BackdropPicture(*this, QColor::fromRgba(key.backdrop), shared ? key.Name() : QString(),
+                                   [this](QPainter& pictured) {
+                                       // Set up as Qt sets up a painter on a widget.
+                                       pictured.setLayoutDirection(layoutDirection());
+                                       pictured.setFont(font());
+                                       pictured.setPen(palette().color(foregroundRole()));
+                                       pictured.setBrush(palette().brush(backgroundRole()));
+                                       pictured.setBackground(palette().brush(backgroundRole()));
+                                       DrawCaption(pictured);
+                                   });
         pictureKey_ = std::move(key);
     }
     painter.drawPixmap(0, 0, picture_);

@@ -4,7 +4,6 @@
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -57,12 +56,9 @@ bool FieldEdit::PaintsPicture() const {
 }
 
 QString FieldEdit::PanelKey::Name() const {
-    QString name = QStringLiteral("zc-field-panel");
-    for (const qint64 part : {qint64(rect.x()), qint64(rect.y()), qint64(rect.width()), qint64(rect.height()),
-                              qint64(ratio), qint64(state), palette, qint64(group), qint64(direction),
-                              qint64(lineWidth), qint64(midLineWidth), qint64(features), qint64(backdrop)})
-        name += QLatin1Char(' ') + QString::number(part);
-    return name;
+    return PictureName(u"zc-field-panel",
+                       {rect.x(), rect.y(), rect.width(), rect.height(), qint64(ratio), qint64(state), palette, group,
+                        direction, lineWidth, midLineWidth, features, backdrop});
 }
 
 void FieldEdit::PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, const QStyle& style) const {
@@ -81,15 +77,9 @@ void FieldEdit::PaintPicture(QPainter& painter, const QStyleOptionFrame& panel, 
                        backdrop.rgba()};
     if (picture_.isNull() || key != pictureKey_) {
         // Fields alike, most of a window's, share one picture.
-        const QString name = key.Name();
-        if (!QPixmapCache::find(name, &picture_)) {
-            picture_ = QPixmap(size() * ratio);
-            picture_.setDevicePixelRatio(ratio);
-            picture_.fill(backdrop);
-            QPainter pictured(&picture_);
+        picture_ = BackdropPicture(*this, backdrop, key.Name(), [&](QPainter& pictured) {
             style.drawPrimitive(QStyle::PE_PanelLineEdit, &panel, &pictured, this);
-            QPixmapCache::insert(name, picture_);
-        }
+        });
         pictureKey_ = key;
     }
     painter.drawPixmap(0, 0, picture_);

@@ -3,6 +3,7 @@
 #include <QEvent>
 #include <QPainter>
 #include <QRectF>
+#include <algorithm>
 
 #include "platform/qt/backdrop.h"
 #include "platform/qt/control_widgets.h"
@@ -42,12 +43,9 @@ void LineLayer::Changed(const Line& line) {
 
 bool LineLayer::PaintsWithin(const QRect& place) const {
     const QRect inLayer = place.translated(-pos());
-    for (const Line* line : lines_) {
-        const auto stroke = strokes_.find(line);
-        if (stroke != strokes_.end() && stroke->second.visible && stroke->second.Bounds().intersects(inLayer))
-            return true;
-    }
-    return false;
+    return std::any_of(strokes_.begin(), strokes_.end(), [&](const auto& entry) {
+        return entry.second.visible && entry.second.Bounds().intersects(inLayer);
+    });
 }
 
 void LineLayer::Clear() {
